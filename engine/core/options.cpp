@@ -1,0 +1,130 @@
+#include "engine/core/options.h"
+
+#include <charconv>
+#include <cmath>
+#include <set>
+#include <string_view>
+#include <type_traits>
+
+namespace bt::engine {
+
+namespace {
+
+template <typename Number>
+std::optional<Number> parseNumber(std::string_view text) {
+    Number value{};
+    auto [last, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || last != text.data() + text.size()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (!std::isfinite(value)) return std::nullopt;
+    }
+    return value;
+}
+
+bool takesValue(std::string_view flag) {
+    static const std::set<std::string_view> flags = {"--scene",    "--seconds", "--frames", "--dt",
+                                                     "--seed",     "--lang",    "--data-dir", "--config",
+                                                     "--script",   "--trace",   "--screenshot"};
+    return flags.contains(flag);
+}
+
+}  // namespace
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options options;
+    std::set<std::string_view> seen;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        auto fail = [&](const std::string& what) {
+            error = what;
+            return std::nullopt;
+        };
+        const bool isSwitch = flag == "--headless" || flag == "--autoplay" || flag == "--help";
+        if (!isSwitch && !takesValue(flag)) {
+            if (flag.starts_with("-")) return fail("unknown option '" + std::string(flag) + "'");
+            return fail("unexpected argument '" + std::string(flag) + "'");
+        }
+        if (!seen.insert(flag).second) return fail("'" + std::string(flag) + "' is given twice");
+
+        if (flag == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        if (flag == "--autoplay") {
+            options.autoplay = true;
+            continue;
+        }
+        if (flag == "--help") {
+            options.help = true;
+            continue;
+        }
+
+        // A following option is never taken as the value: "--trace --headless" lacks a file.
+        if (i + 1 >= argc || argv[i + 1][0] == '\0' || std::string_view(argv[i + 1]).starts_with("--"))
+            return fail("'" + std::string(flag) + "' needs a value");
+        const std::string_view value = argv[++i];
+        const std::string quoted = "'" + std::string(value) + "'";
+
+        if (flag == "--seconds") {
+            auto seconds = parseNumber<double>(value);
+            if (!seconds || *seconds < 0) return fail("'--seconds' needs a time in seconds of at least 0, not " + quoted);
+            options.seconds = seconds;
+        } else if (flag == "--frames") {
+            auto frames = parseNumber<long>(value);
+            if (!frames || *frames < 0) return fail("'--frames' needs a whole number of at least 0, not " + quoted);
+            options.frames = frames;
+        } else if (flag == "--dt") {
+            auto dt = parseNumber<double>(value);
+            if (!dt || *dt <= 0 || *dt > 1)
+                return fail("'--dt' needs a step in seconds above 0 and at most 1, not " + quoted);
+            options.dt = *dt;
+        } else if (flag == "--seed") {
+            auto seed = parseNumber<std::uint32_t>(value);
+            if (!seed) return fail("'--seed' needs a whole number from 0 to 4294967295, not " + quoted);
+            options.seed = seed;
+        } else if (flag == "--lang") {
+            if (value != "tr" && value != "en") return fail("'--lang' must be tr or en, not " + quoted);
+            options.lang = value;
+        } else if (flag == "--scene") {
+            options.scene = value;
+        } else if (flag == "--data-dir") {
+            options.dataDir = value;
+        } else if (flag == "--config") {
+            options.config = value;
+        } else if (flag == "--script") {
+            options.script = value;
+        } else if (flag == "--trace") {
+            options.trace = value;
+        } else {
+            options.screenshot = value;
+        }
+    }
+    if (options.seconds && options.frames) {
+        error = "'--seconds' and '--frames' cannot be used together";
+        return std::nullopt;
+    }
+    return options;
+}
+
+std::string usage() {
+    return "usage: blocktower [--headless] [--scene NAME|INDEX] [--seconds S | --frames N] [--dt SECONDS]\n"
+           "                  [--seed N] [--lang tr|en] [--data-dir DIR] [--config FILE]\n"
+           "                  [--script FILE] [--trace FILE] [--screenshot FILE] [--autoplay]\n"
+           "\n"
+           "  --headless         run without window or sound, at a fixed step, as fast as possible\n"
+           "  --scene NAME|INDEX start in this scene instead of the first\n"
+           "  --seconds S        stop after S seconds of game time\n"
+           "  --frames N         stop after N frames\n"
+           "  --dt SECONDS       the fixed step of a headless run (default 1/60)\n"
+           "  --seed N           seed every random source (0 to 4294967295)\n"
+           "  --lang tr|en       play in this language instead of the system's\n"
+           "  --data-dir DIR     keep the settings in DIR\n"
+           "  --config FILE      read the configuration from FILE\n"
+           "  --script FILE      play the actions in FILE\n"
+           "  --trace FILE       write every observable event to FILE, one JSON object a line\n"
+           "  --screenshot FILE  save the last frame to FILE\n"
+           "  --autoplay         let the computer play the player's side\n"
+           "  --help             print this text\n";
+}
+
+}  // namespace bt::engine

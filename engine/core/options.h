@@ -1,0 +1,28 @@
+#pragma once
+// The command line of the one program, blocktower.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace bt::engine {
+
+struct Options {
+    bool headless = false;
+    std::string scene;                  // name or index; empty for the first scene
+    std::optional<double> seconds;      // game-clock seconds to run, at most one of seconds and frames
+    std::optional<long> frames;
+    double dt = 1.0 / 60;               // headless fixed step in seconds, in (0, 1]
+    std::optional<std::uint32_t> seed;  // seeds every random source
+    std::string lang;                   // "tr", "en", or empty for the system language
+    std::string dataDir, config, script, trace, screenshot;
+    bool autoplay = false;
+    bool help = false;                  // --help: print the usage and exit successfully
+};
+
+// Parses argv[1..argc-1]. Returns none with error naming the bad argument.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+
+// The usage text, several lines ending in a newline.
+std::string usage();
+
+}  // namespace bt::engine
