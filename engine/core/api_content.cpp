@@ -1,0 +1,129 @@
+// Building scenes.
+#include "engine/core/behaviour_access.h"
+#include "engine/core/engine.h"
+#include "platform/content.h"
+
+namespace bt::content {
+
+using engine::Engine;
+
+namespace {
+engine::Object* get(ObjectRef r) { return Engine::running() ? Engine::current().world().get(r) : nullptr; }
+glm::vec3 g(Vec3 v) { return {v.x, v.y, v.z}; }
+}  // namespace
+
+void registerScene(std::string name, std::function<void()> build) {
+    if (Engine::running()) Engine::current().registerScene(std::move(name), std::move(build));
+}
+
+ObjectRef createObject(std::string_view name, ObjectRef parent, Vec3 localPosition, Quat localRotation) {
+    if (!Engine::running()) return {};
+    ObjectRef r = Engine::current().world().create(std::string(name), parent);
+    engine::Object* o = get(r);
+    o->localPosition = g(localPosition);
+    o->localRotation = glm::quat(localRotation.w, localRotation.x, localRotation.y, localRotation.z);
+    return r;
+}
+
+void setLocalScale(ObjectRef object, Vec3 scale) {
+    if (engine::Object* o = get(object)) o->localScale = g(scale);
+}
+
+void makeTemplate(ObjectRef object) {
+    if (engine::Object* o = get(object)) o->isTemplate = true;
+}
+
+void attachBehaviour(ObjectRef object, std::unique_ptr<Behaviour> behaviour, BehaviourCopier copier) {
+    engine::Object* o = get(object);
+    if (!o) return;
+    BehaviourAccess::bind(*behaviour, object);
+    o->behaviours.push_back(std::move(behaviour));
+    o->copiers.push_back(copier);
+}
+
+void addMesh(ObjectRef object, Shape shape, Colour colour, bool wood) {
+    if (engine::Object* o = get(object)) o->mesh = engine::MeshPart{shape, colour, wood};
+}
+
+void addBody(ObjectRef object, Body kind, float mass) {
+    if (engine::Object* o = get(object)) o->body = engine::BodyPart{kind, mass, 0};
+}
+
+void addCamera(ObjectRef object, float fieldOfViewDegrees) {
+    if (engine::Object* o = get(object)) o->camera = engine::CameraPart{fieldOfViewDegrees};
+}
+
+void setLightDirection(Vec3 towards) { if (Engine::running()) Engine::current().setLight(g(towards)); }
+void setSkyColour(Colour colour) { if (Engine::running()) Engine::current().setSky(colour); }
+
+Sprite registerSprite(std::string name, std::function<Picture()> draw) {
+    return Engine::running() ? Engine::current().addSprite(std::move(name), std::move(draw)) : Sprite{};
+}
+
+void addSpriteDisplay(ObjectRef object, Sprite sprite, Vec2 worldSize) {
+    if (engine::Object* o = get(object)) o->sprite = engine::SpritePart{sprite, worldSize, true};
+}
+
+void addEffect(ObjectRef object, Effect effect, float lifetimeSeconds) {
+    if (engine::Object* o = get(object)) o->effect = engine::EffectPart{effect, lifetimeSeconds, Engine::current().clock()};
+}
+
+SoundClip registerSound(std::string name, std::function<std::vector<float>(int rate)> synthesise) {
+    return Engine::running() ? Engine::current().addSound(std::move(name), std::move(synthesise)) : SoundClip{};
+}
+
+void addSoundSource(ObjectRef object, SoundClip clip, float volume, bool loop, bool playOnCreate) {
+    if (engine::Object* o = get(object)) {
+        o->sound = engine::SoundPart{};
+        o->sound->clip = clip;
+        o->sound->volume = volume;
+        o->sound->loop = loop;
+        o->sound->playOnCreate = playOnCreate;
+    }
+}
+
+void addAnimator(ObjectRef object, std::vector<AnimationState> states) {
+    if (engine::Object* o = get(object)) {
+        o->animator = engine::AnimatorPart{};
+        o->animator->states = std::move(states);
+        o->animator->startedAt = Engine::current().clock();
+    }
+}
+
+void setReferenceResolution(float width, float height) {
+    if (Engine::running()) Engine::current().setReferenceResolution(width, height);
+}
+
+void addWidget(ObjectRef object, Layout layout) {
+    if (engine::Object* o = get(object)) o->widget = engine::WidgetPart{layout};
+}
+
+void addText(ObjectRef object, std::string utf8, float fontPixels, Colour colour, TextAlign align) {
+    if (engine::Object* o = get(object)) o->text = engine::TextPart{std::move(utf8), fontPixels, colour, align, true, 0};
+}
+
+void addWorldText(ObjectRef object, std::string utf8, float worldHeight, Colour colour) {
+    if (engine::Object* o = get(object))
+        o->text = engine::TextPart{std::move(utf8), 24, colour, TextAlign::Centre, true, worldHeight};
+}
+
+void addImage(ObjectRef object, Sprite sprite, Colour colour) {
+    if (engine::Object* o = get(object)) o->image = engine::ImagePart{sprite, {}, colour, true};
+}
+
+void addButton(ObjectRef object, std::function<void()> onClick) {
+    if (engine::Object* o = get(object)) o->button = engine::ButtonPart{std::move(onClick), 0};
+}
+
+void addScrollbar(ObjectRef object, int steps, float position, float handleSize, std::function<void()> onChange) {
+    if (engine::Object* o = get(object)) {
+        o->scrollbar = engine::ScrollbarPart{steps, 0, handleSize, std::move(onChange)};
+        o->scrollbar->position = Engine::snapScroll(*o->scrollbar, position);
+    }
+}
+
+void addHoldKey(ObjectRef object, std::string key, std::string hint) {
+    if (engine::Object* o = get(object)) o->holdKey = engine::HoldKeyPart{std::move(key), std::move(hint)};
+}
+
+}  // namespace bt::content

@@ -1,0 +1,95 @@
+#pragma once
+// The components a scene object may carry. Plain data; the engine's systems act on them.
+#include "platform/content.h"
+#include "platform/types.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bt::engine {
+
+struct MeshPart {
+    content::Shape shape = content::Shape::Box;
+    Colour colour;
+    bool wood = false;
+};
+
+struct BodyPart {
+    content::Body kind = content::Body::Dynamic;
+    float mass = 1.f;
+    std::uint32_t id = 0;  // in the physics world; 0 while out of it
+};
+
+struct CameraPart {
+    float fieldOfView = 60.f;
+};
+
+struct SpritePart {
+    Sprite sprite;
+    Vec2 worldSize{1, 1};
+    bool visible = true;
+};
+
+struct EffectPart {
+    content::Effect effect = content::Effect::Dust;
+    float lifetime = 1.f;
+    double bornAt = 0;
+};
+
+struct SoundPart {
+    content::SoundClip clip;
+    float volume = 1.f;
+    bool loop = false;
+    bool playOnCreate = false;
+    bool playing = false;
+    bool paused = false;
+    std::uint32_t voice = 0;
+    double endsAt = 0;  // clock time at which a one-shot sound is over
+};
+
+struct AnimatorPart {
+    std::vector<content::AnimationState> states;
+    int state = 0;
+    double startedAt = 0;
+    bool enabled = true;
+};
+
+struct WidgetPart {
+    content::Layout layout;
+};
+
+struct TextPart {
+    std::string text;
+    float fontPixels = 24;
+    Colour colour;
+    content::TextAlign align = content::TextAlign::Centre;
+    bool enabled = true;
+    float worldHeight = 0;  // > 0: drawn in the world, facing the camera
+};
+
+struct ImagePart {
+    Sprite sprite;
+    Sprite overrideSprite;
+    Colour colour;
+    bool enabled = true;
+};
+
+struct ButtonPart {
+    std::function<void()> onClick;
+    int pressedBy = 0;  // pointers holding it down
+};
+
+struct ScrollbarPart {
+    int steps = 0;
+    float position = 0;
+    float handleSize = 0.2f;
+    std::function<void()> onChange;
+};
+
+struct HoldKeyPart {
+    std::string key;
+    std::string hint;
+};
+
+}  // namespace bt::engine

@@ -1,0 +1,179 @@
+// Input routing: a press goes to the topmost widget under the pointer, else to the
+// object under it seen from the current camera; its release goes to whatever the press
+// began on. Every finger is its own pointer; keys belong to the scene they went down in.
+#include "engine/core/engine.h"
+#include "engine/core/local_ads.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/frame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bt::engine {
+
+namespace {
+bool inside(const Rect& r, float x, float y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
+constexpr int scriptPointerBase = 1 << 20;  // script presses by name get pointers of their own
+constexpr int keyPointerBase = 1 << 21;
+int keyPointer(std::string_view key) { return keyPointerBase + static_cast<int>(std::hash<std::string_view>{}(key) & 0xffff); }
+}  // namespace
+
+void Engine::routeInput() {
+    std::vector<InputEvent> events;
+    events.swap(input_);
+    for (const InputEvent& e : events) {
+        switch (e.type) {
+            case InputEvent::Type::PointerDown: pointerDown(e.pointer, e.x, e.y); break;
+            case InputEvent::Type::PointerUp: pointerUp(e.pointer, e.x, e.y); break;
+            case InputEvent::Type::PointerMove: pointerMove(e.pointer, e.x, e.y); break;
+            case InputEvent::Type::PressObject:
+            case InputEvent::Type::PressWidget: {
+                bool widget = e.type == InputEvent::Type::PressWidget;
+                ObjectRef target = world_.findByName(e.name);
+                const Object* o = world_.get(target);
+                if (!o || (widget && !o->widget) || (!widget && !o->body)) {
+                    log(std::string("script: no ") + (widget ? "widget" : "object") + " \"" + e.name + "\" to press");
+                    break;
+                }
+                int pointer = scriptPointerBase;
+                while (pointers_.count(pointer)) ++pointer;
+                press(pointer, target, widget);
+                break;
+            }
+            case InputEvent::Type::ReleaseObject:
+            case InputEvent::Type::ReleaseWidget: {
+                auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const auto& p) {
+                    const Object* o = world_.get(p.second.target);
+                    return p.first >= scriptPointerBase && p.first < keyPointerBase && o && o->name == e.name;
+                });
+                if (it == pointers_.end()) {
+                    log("script: \"" + e.name + "\" is not pressed, nothing to release");
+                    break;
+                }
+                release(it->first, true);  // as a finger lifted over it
+                break;
+            }
+            case InputEvent::Type::KeyDown: {
+                if (keys_.count(e.name) && keys_.find(e.name)->second == sceneSerial_) break;
+                keys_[e.name] = sceneSerial_;
+                for (ObjectRef r : world_.order()) {
+                    const Object* o = world_.get(r);
+                    if (o && o->holdKey && o->holdKey->key == e.name && world_.activeInScene(r)) {
+                        press(keyPointer(e.name), r, true);
+                        break;
+                    }
+                }
+                break;
+            }
+            case InputEvent::Type::KeyUp:
+                keys_.erase(e.name);
+                if (pointers_.count(keyPointer(e.name))) release(keyPointer(e.name), true);
+                break;
+            case InputEvent::Type::Scrollbar: {
+                ObjectRef bar = world_.findByName(e.name);
+                Object* o = world_.get(bar);
+                if (!o || !o->scrollbar) {
+                    log("script: no scrollbar \"" + e.name + "\"");
+                    break;
+                }
+                setScrollFromPlayer(bar, e.value);
+                break;
+            }
+        }
+    }
+}
+
+void Engine::setScrollFromPlayer(ObjectRef bar, float position) {
+    Object* o = world_.get(bar);
+    if (!o || !o->scrollbar) return;
+    float before = o->scrollbar->position;
+    o->scrollbar->position = snapScroll(*o->scrollbar, position);
+    if (o->scrollbar->position != before && o->scrollbar->onChange) o->scrollbar->onChange();
+}
+
+float Engine::snapScroll(const ScrollbarPart& bar, float position) {
+    float p = std::clamp(position, 0.f, 1.f);
+    if (bar.steps > 1) p = std::round(p * static_cast<float>(bar.steps - 1)) / static_cast<float>(bar.steps - 1);
+    return p;
+}
+
+ObjectRef Engine::widgetAt(float x, float y) const {
+    const auto& order = world_.order();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const Object* o = world_.get(*it);
+        if (!o || !o->widget || !world_.activeInScene(*it)) continue;
+        bool target = (o->image && o->image->enabled) || o->button || o->scrollbar;
+        if (target && inside(widgetRect(*it), x, y)) return *it;
+    }
+    return {};
+}
+
+ObjectRef Engine::objectAt(float x, float y) const {
+    ObjectRef camera = currentCamera();
+    const Object* c = world_.get(camera);
+    if (!c) return {};
+    render::CameraView view{world_.worldPosition(camera), world_.worldRotation(camera), c->camera->fieldOfView};
+    float w = static_cast<float>(screenWidth()), h = static_cast<float>(screenHeight());
+    glm::mat4 inv = glm::inverse(render::projectionMatrix(view, w / h) * render::viewMatrix(view));
+    float nx = 2.f * x / w - 1.f, ny = 1.f - 2.f * y / h;
+    glm::vec4 nearP = inv * glm::vec4(nx, ny, -1.f, 1.f), farP = inv * glm::vec4(nx, ny, 1.f, 1.f);
+    glm::vec3 from = glm::vec3(nearP) / nearP.w, to = glm::vec3(farP) / farP.w;
+    return objectOfBody(physics_->raycast(from, to));
+}
+
+void Engine::pointerDown(int pointer, float x, float y) {
+    if (ads_->consumesPointer(x, y)) return;
+    if (ObjectRef w = widgetAt(x, y)) {
+        press(pointer, w, true);
+        if (world_.get(w)->scrollbar) dragScrollbar(w, x, y);
+    } else if (ObjectRef o = objectAt(x, y)) {
+        press(pointer, o, false);
+    }
+}
+
+void Engine::pointerUp(int pointer, float x, float y) {
+    auto it = pointers_.find(pointer);
+    if (it == pointers_.end()) return;
+    release(pointer, it->second.widget && inside(widgetRect(it->second.target), x, y));
+}
+
+void Engine::pointerMove(int pointer, float x, float y) {
+    auto it = pointers_.find(pointer);
+    if (it == pointers_.end()) return;
+    const Object* o = world_.get(it->second.target);
+    if (o && o->scrollbar) dragScrollbar(it->second.target, x, y);
+}
+
+void Engine::dragScrollbar(ObjectRef bar, float x, float) {
+    Rect r = widgetRect(bar);
+    const Object* o = world_.get(bar);
+    if (!o || r.w <= 0) return;
+    float handle = r.w * o->scrollbar->handleSize;
+    float travel = r.w - handle;
+    setScrollFromPlayer(bar, travel > 0 ? (x - r.x - handle / 2) / travel : 0.f);
+}
+
+void Engine::press(int pointer, ObjectRef target, bool isWidget) {
+    pointers_[pointer] = Held{target, isWidget, sceneSerial_};
+    Object* o = world_.get(target);
+    if (!o) return;
+    if (o->button) ++o->button->pressedBy;
+    for (std::size_t i = 0; world_.get(target) && i < world_.get(target)->behaviours.size(); ++i)
+        world_.get(target)->behaviours[i]->onPress();
+}
+
+void Engine::release(int pointer, bool clicked) {
+    auto it = pointers_.find(pointer);
+    if (it == pointers_.end()) return;
+    Held held = it->second;
+    pointers_.erase(it);
+    Object* o = world_.get(held.target);
+    if (!o || held.scene != sceneSerial_) return;
+    if (o->button && o->button->pressedBy > 0) --o->button->pressedBy;
+    for (std::size_t i = 0; world_.get(held.target) && i < world_.get(held.target)->behaviours.size(); ++i)
+        world_.get(held.target)->behaviours[i]->onRelease();
+    o = world_.get(held.target);
+    if (clicked && o && o->button && o->button->onClick && world_.activeInScene(held.target)) o->button->onClick();
+}
+
+}  // namespace bt::engine

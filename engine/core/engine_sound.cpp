@@ -1,0 +1,68 @@
+// Sound sources: their state lives on the object and is traced; the mixer, when there
+// is one, makes it heard.
+#include "engine/audio/mixer.h"
+#include "engine/core/engine.h"
+
+namespace bt::engine {
+
+content::SoundClip Engine::addSound(std::string name, std::function<std::vector<float>(int)> synth) {
+    sounds_.push_back({std::move(name), std::move(synth), 0, false});
+    return {static_cast<std::uint32_t>(sounds_.size() - 1)};
+}
+
+std::uint32_t Engine::voiceClip(content::SoundClip clip) {
+    if (!mixer_ || !mixer_->isOpen() || clip.id == 0 || clip.id >= sounds_.size()) return 0;
+    SoundEntry& s = sounds_[clip.id];
+    if (!s.made) {
+        s.made = true;
+        s.clip = mixer_->addClip(s.synth(mixer_->rate()));
+    }
+    return s.clip;
+}
+
+void Engine::playSoundOf(ObjectRef ref) {
+    Object* o = world_.get(ref);
+    if (!o || !o->sound) return;
+    SoundPart& s = *o->sound;
+    emit("sound", Trace::Event().str("object", o->name).str("action", "play").num("value", s.volume));
+    if (s.paused && s.voice && mixer_) {
+        mixer_->resume(s.voice);
+    } else {
+        if (s.voice && mixer_) mixer_->stop(s.voice);
+        s.voice = 0;
+        if (std::uint32_t clip = voiceClip(s.clip)) s.voice = mixer_->play(clip, s.loop, s.volume);
+    }
+    s.playing = true;
+    s.paused = false;
+}
+
+void Engine::pauseSoundOf(ObjectRef ref) {
+    Object* o = world_.get(ref);
+    if (!o || !o->sound) return;
+    emit("sound", Trace::Event().str("object", o->name).str("action", "pause").num("value", o->sound->volume));
+    if (o->sound->voice && mixer_) mixer_->pause(o->sound->voice);
+    if (o->sound->playing) o->sound->paused = true;
+    o->sound->playing = false;
+}
+
+void Engine::stopSoundOf(ObjectRef ref) {
+    Object* o = world_.get(ref);
+    if (!o || !o->sound) return;
+    if (o->sound->voice && mixer_) mixer_->stop(o->sound->voice);
+    o->sound->voice = 0;
+    o->sound->playing = o->sound->paused = false;
+}
+
+void Engine::setVolumeOf(ObjectRef ref, float volume) {
+    Object* o = world_.get(ref);
+    if (!o || !o->sound) return;
+    emit("sound", Trace::Event().str("object", o->name).str("action", "volume").num("value", volume));
+    o->sound->volume = volume;
+    if (o->sound->voice && mixer_) mixer_->setVolume(o->sound->voice, volume);
+}
+
+void Engine::stopAllSounds() {
+    for (ObjectRef r : world_.order()) stopSoundOf(r);
+}
+
+}  // namespace bt::engine

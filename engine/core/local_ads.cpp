@@ -1,0 +1,97 @@
+#include "engine/core/local_ads.h"
+
+#include "engine/core/engine.h"
+#include "engine/render/frame.h"
+
+#include <cstdlib>
+
+namespace bt::engine {
+
+namespace {
+struct CloseBox { float x, y, size; };
+CloseBox closeBox(int width, float scale) {
+    float size = 64 * scale;
+    return {static_cast<float>(width) - size - 16 * scale, 16 * scale, size};
+}
+}  // namespace
+
+LocalAds::LocalAds(Engine& engine) : engine_(engine) {}
+
+const LocalAds::Ad* LocalAds::find(std::uint32_t id) const {
+    if (id <= firstOfScene_ || id > ads_.size()) return nullptr;
+    return &ads_[id - 1];
+}
+
+void LocalAds::trace(const Ad& ad, std::string_view op, std::string_view extra) const {
+    Trace::Event e;
+    e.str("kind", ad.interstitial ? "interstitial" : "banner").str("op", op).str("unit", ad.unit);
+    if (!extra.empty()) e.str("devices", extra);
+    engine_.emit("ad", e);
+}
+
+std::uint32_t LocalAds::create(bool interstitial, std::string_view unit) {
+    ads_.push_back({interstitial, std::string(unit), -1, false, engine_.sceneSerial()});
+    trace(ads_.back(), "create");
+    return static_cast<std::uint32_t>(ads_.size());
+}
+
+void LocalAds::load(std::uint32_t id, const AdRequest& request) {
+    const Ad* found = find(id);
+    if (!found) return;
+    Ad& ad = ads_[id - 1];
+    std::string devices;
+    for (const auto& d : request.testDevices) devices += (devices.empty() ? "" : ",") + d;
+    trace(ad, "load", devices);
+    bool fail = engine_.config("ad.fail", "false") == "true";
+    double delay = std::strtod(engine_.config("ad.load_delay_seconds", "1.5").c_str(), nullptr);
+    ad.loadedAt = fail ? -1 : engine_.clock() + (delay > 0 ? delay : 0);
+}
+
+bool LocalAds::isLoaded(std::uint32_t id) const {
+    const Ad* ad = find(id);
+    return ad && ad->loadedAt >= 0 && engine_.clock() >= ad->loadedAt;
+}
+
+void LocalAds::show(std::uint32_t id) {
+    const Ad* found = find(id);
+    if (!found) return;
+    Ad& ad = ads_[id - 1];
+    trace(ad, "show");
+    ad.shown = true;
+    if (ad.interstitial && isLoaded(id) && !engine_.headless()) covering_ = static_cast<int>(id - 1);
+}
+
+void LocalAds::endScene() {
+    firstOfScene_ = static_cast<std::uint32_t>(ads_.size());
+    covering_ = -1;
+}
+
+bool LocalAds::consumesPointer(float x, float y) {
+    if (covering_ < 0) return false;
+    CloseBox c = closeBox(engine_.screenWidth(), engine_.uiScale());
+    if (x >= c.x && x < c.x + c.size && y >= c.y && y < c.y + c.size) {
+        trace(ads_[static_cast<std::size_t>(covering_)], "close");
+        covering_ = -1;
+    }
+    return true;
+}
+
+void LocalAds::draw(render::Frame& frame, int width, int height, float scale) const {
+    using K = render::UiDraw::Kind;
+    float w = static_cast<float>(width), h = static_cast<float>(height);
+    for (std::uint32_t id = firstOfScene_ + 1; id <= ads_.size(); ++id) {
+        const Ad& ad = ads_[id - 1];
+        if (ad.interstitial || !ad.shown || !isLoaded(id)) continue;
+        float bh = bannerHeight * scale;
+        frame.ui.push_back({K::Rect, 0, h - bh, w, bh, {0.12f, 0.13f, 0.16f, 0.92f}, 0, {}, 0, {}});
+        frame.ui.push_back({K::Text, 0, h - bh, w, bh, {0.85f, 0.87f, 0.9f, 1}, 0, "Reklam · Advertisement", 22 * scale, render::Align::Centre});
+    }
+    if (covering_ < 0) return;
+    frame.ui.push_back({K::Rect, 0, 0, w, h, {0.08f, 0.09f, 0.12f, 0.97f}, 0, {}, 0, {}});
+    frame.ui.push_back({K::Text, 0, h * 0.35f, w, h * 0.2f, {1, 1, 1, 1}, 0, "Reklam\nAdvertisement", 54 * scale, render::Align::Centre});
+    CloseBox c = closeBox(width, scale);
+    frame.ui.push_back({K::Rect, c.x, c.y, c.size, c.size, {0.9f, 0.9f, 0.92f, 1}, 0, {}, 0, {}});
+    frame.ui.push_back({K::Text, c.x, c.y, c.size, c.size, {0.1f, 0.1f, 0.12f, 1}, 0, "X", 40 * scale, render::Align::Centre});
+}
+
+}  // namespace bt::engine

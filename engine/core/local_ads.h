@@ -1,0 +1,49 @@
+#pragma once
+// Our own advertising service: an ad "loads" after a set delay of game time (or fails,
+// as the configuration says), a banner is a strip at the bottom of the screen and an
+// interstitial a full-screen page with a close button. Every call is traced.
+#include "platform/ads.h"
+
+#include <string>
+#include <vector>
+
+namespace bt::render { struct Frame; }
+
+namespace bt::engine {
+
+class Engine;
+
+class LocalAds {
+public:
+    explicit LocalAds(Engine& engine);
+
+    std::uint32_t create(bool interstitial, std::string_view unit);
+    void load(std::uint32_t id, const AdRequest& request);
+    bool isLoaded(std::uint32_t id) const;
+    void show(std::uint32_t id);
+
+    // Handles end with the scene that made them.
+    void endScene();
+    // A press while an interstitial covers the screen: only its close button answers.
+    bool consumesPointer(float x, float y);
+    void draw(render::Frame& frame, int width, int height, float scale) const;
+    static constexpr float bannerHeight = 56;  // reference pixels kept free at the bottom of menus
+
+private:
+    struct Ad {
+        bool interstitial = false;
+        std::string unit;
+        double loadedAt = -1;  // clock time at which it is ready, -1 while not requested
+        bool shown = false;
+        std::uint32_t scene = 0;
+    };
+    const Ad* find(std::uint32_t id) const;
+    void trace(const Ad& ad, std::string_view op, std::string_view extra = {}) const;
+
+    Engine& engine_;
+    std::vector<Ad> ads_;  // index + 1 = id
+    std::uint32_t firstOfScene_ = 0;
+    int covering_ = -1;    // interstitial on screen
+};
+
+}  // namespace bt::engine

@@ -1,0 +1,85 @@
+#pragma once
+// What the renderer draws in one frame. The engine core fills it from the scene's
+// objects; the renderer knows nothing of objects or behaviours.
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace bt::render {
+
+using TextureId = std::uint32_t;  // 0 = none
+
+enum class Mesh : std::uint8_t { Box, Cylinder, Plane, Sphere };
+
+// A lit, shadow-casting mesh; unit-sized (box and cylinder span -0.5..0.5, the plane
+// lies in x/z), scaled by the model matrix.
+struct MeshDraw {
+    Mesh mesh = Mesh::Box;
+    glm::mat4 model{1.f};
+    glm::vec4 colour{1.f};
+    bool wood = false;  // colour tints a procedural wood grain
+};
+
+// A textured quad in the world facing its own +z (an object that displays a sprite).
+struct SpriteDraw {
+    glm::mat4 model{1.f};
+    TextureId texture = 0;
+    glm::vec4 tint{1.f};
+};
+
+enum class EffectKind : std::uint8_t { Dust, Explosion };
+
+// A short particle burst; age in seconds of game time since it was spawned.
+struct EffectDraw {
+    EffectKind kind = EffectKind::Dust;
+    glm::vec3 position{0.f};
+    float age = 0.f;
+};
+
+struct CameraView {
+    glm::vec3 position{0.f, 1.f, -5.f};
+    glm::quat rotation{1, 0, 0, 0};  // looks along its own +z, up is its own +y
+    float fovDegrees = 60.f;         // vertical
+};
+
+// The camera's own axes are right (+x), up (+y) and forward (+z), as the scenes are laid
+// out; OpenGL looks down -z, hence the mirror in z.
+inline glm::mat4 viewMatrix(const CameraView& c) {
+    glm::mat4 cameraToWorld = glm::mat4_cast(c.rotation);
+    cameraToWorld[3] = glm::vec4(c.position, 1.f);
+    glm::mat4 mirror(1.f);
+    mirror[2][2] = -1.f;
+    return mirror * glm::inverse(cameraToWorld);
+}
+inline glm::mat4 projectionMatrix(const CameraView& c, float aspect) {
+    return glm::perspective(glm::radians(c.fovDegrees), aspect, 0.05f, 200.f);
+}
+
+enum class Align : std::uint8_t { Left, Centre, Right };
+
+// One interface element in screen pixels (origin top left), drawn in list order.
+struct UiDraw {
+    enum class Kind : std::uint8_t { Rect, Text } kind = Kind::Rect;
+    float x = 0, y = 0, w = 0, h = 0;
+    glm::vec4 colour{1.f};
+    TextureId texture = 0;  // Rect: 0 draws a flat colour
+    std::string text;       // Text: UTF-8, '\n' breaks lines
+    float fontPixels = 24;  // Text: glyph height
+    Align align = Align::Centre;
+};
+
+struct Frame {
+    glm::vec4 clearColour{0.55f, 0.7f, 0.85f, 1.f};
+    glm::vec3 lightDirection{-0.4f, -1.f, 0.3f};  // towards which the light shines
+    CameraView camera;
+    std::vector<MeshDraw> meshes;
+    std::vector<SpriteDraw> sprites;
+    std::vector<EffectDraw> effects;
+    std::vector<UiDraw> ui;  // after the 3D scene, in order
+};
+
+}  // namespace bt::render

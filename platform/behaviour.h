@@ -1,0 +1,48 @@
+#pragma once
+// A behaviour is game code attached to a scene object. The engine calls its steps:
+// onCreate when the object first becomes active in a created scene, onFrame once per
+// frame while active, onPress/onRelease for pointer input that began on the object,
+// onContact when its body begins touching another, onTriggerEnter when another body
+// enters its trigger volume, onDraw in the immediate-mode drawing pass, and
+// onSceneLoaded after a scene load has completed.
+#include "platform/objects.h"
+#include "platform/routines.h"
+
+#include <vector>
+
+namespace bt {
+
+class Behaviour {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour&) : Behaviour() {}  // a copy (of a template) starts with no routines
+    Behaviour& operator=(const Behaviour&) = delete;
+    virtual ~Behaviour();
+
+    virtual void onCreate() {}
+    virtual void onFrame() {}
+    virtual void onPress() {}
+    virtual void onRelease() {}
+    virtual void onContact(ObjectRef /*other*/) {}
+    virtual void onTriggerEnter(ObjectRef /*other*/) {}
+    virtual void onDraw() {}
+    virtual void onSceneLoaded() {}
+
+    // The object this behaviour is attached to.
+    ObjectRef self() const { return self_; }
+
+    // Starts a routine; its first step runs before this returns.
+    void startRoutine(Routine routine);
+    // Stops every routine of this behaviour at once.
+    void stopRoutines();
+    bool hasRoutines() const { return !routines_.empty(); }
+
+private:
+    friend struct BehaviourAccess;
+    ObjectRef self_;
+    std::vector<Routine::Handle> routines_;
+    int running_ = -1;          // index of the routine being resumed, -1 when none
+    bool stopRequested_ = false;
+};
+
+}  // namespace bt

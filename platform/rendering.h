@@ -1,0 +1,40 @@
+#pragma once
+// What the renderer shows of an object, the current camera, and immediate-mode drawing
+// over the screen (only from a Behaviour's onDraw step).
+#include "platform/objects.h"
+#include "platform/types.h"
+
+#include <cstdint>
+
+namespace bt {
+
+// A picture registered by the scene; 0 = none.
+struct Sprite {
+    std::uint32_t id = 0;
+    bool operator==(const Sprite&) const = default;
+};
+
+// The object's own material colour (a copy private to the object); white when it has none.
+Colour materialColour(ObjectRef object);
+void setMaterialColour(ObjectRef object, Colour colour);
+
+// Objects that display a sprite in the world.
+void setDisplayedSprite(ObjectRef object, Sprite sprite);
+void setSpriteVisible(ObjectRef object, bool visible);
+
+// The camera the scene is drawn with; none when the scene has none.
+ObjectRef currentCamera();
+float fieldOfView(ObjectRef camera);  // vertical, degrees; 0 for none
+void setFieldOfView(ObjectRef camera, float degrees);
+
+// Immediate-mode drawing state, as in the draw step: a tint and a draw order (lower
+// values are drawn over higher ones).
+Colour drawTint();
+void setDrawTint(Colour tint);
+void setDrawOrder(int order);
+// Draws a sprite stretched over a rectangle in screen pixels with the current tint.
+void drawScreenSprite(Rect pixels, Sprite sprite);
+int screenWidth();
+int screenHeight();
+
+}  // namespace bt

@@ -1,0 +1,26 @@
+// "towertest": the classic tower alone on its table, for proving that the world holds
+// a tower still and lets a pushed block out cleanly.
+#include "scenes/scene_list.h"
+#include "scenes/tower_layout.h"
+
+#include "platform/transforms.h"
+
+namespace bt::scenes {
+
+using namespace content;
+
+void buildTowerTest() {
+    buildGround("zemin", "zemin");
+    buildTable("masa", "masa", {0, 1, 0});
+    buildTower({18, {0, 1, 0}, 0}, [](int k) { return k == 0 ? std::string("Cube") : "Cube " + std::to_string(k); },
+               [](int, int, ObjectRef) {});
+    ObjectRef camera = createObject("Main Camera", {}, {6.5f, 5.5f, -8.5f}, lookRotation({-6.5f, -2.3f, 8.5f}, {0, 1, 0}, {}));
+    addCamera(camera, 55);
+    setLightDirection({-0.45f, -1.f, 0.35f});
+
+    ObjectRef label = createObject("BildirimText");
+    addWidget(label, {{0.5f, 0.f}, {0.5f, 0.f}, {0, 24}, {700, 70}, false});
+    addText(label, "Sıra Bilgisayarda", 44, colours::white);
+}
+
+}  // namespace bt::scenes

@@ -1,0 +1,91 @@
+#include "engine_fixture.h"
+#include "platform/objects.h"
+#include "platform/transforms.h"
+
+namespace bt::testing {
+namespace {
+
+using namespace content;
+
+TEST_F(EngineTest, RemovedObjectReadsAsNoneAfterTheFrame) {
+    ObjectRef box;
+    load([&] { box = createObject("box"); });
+    removeObject(box);
+    EXPECT_TRUE(box) << "removal waits for the end of the frame";
+    EXPECT_EQ(findObject("box"), box);
+    frames(1);
+    EXPECT_FALSE(box);
+    EXPECT_FALSE(findObject("box"));
+    EXPECT_EQ(objectName(box), "");
+    EXPECT_EQ(position(box), Vec3{});
+    setPosition(box, {1, 2, 3});  // harmless on none
+    moveAlongOwnAxes(box, {1, 0, 0});
+}
+
+TEST_F(EngineTest, HandleFromAnEarlierSceneNeverMatchesANewObject) {
+    ObjectRef old;
+    load([&] { old = createObject("block"); });
+    ObjectRef fresh;
+    load([&] { fresh = createObject("block"); });
+    EXPECT_EQ(old.slot, fresh.slot) << "the slot is reused";
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(fresh);
+    EXPECT_NE(old, fresh);
+}
+
+TEST_F(EngineTest, FindSeesOnlyActiveObjectsAndTemplatesAreHidden) {
+    ObjectRef parent, child, templ;
+    load([&] {
+        parent = createObject("parent");
+        child = createObject("child", parent);
+        setObjectTag(child, "denge");
+        templ = createObject("template");
+        makeTemplate(templ);
+    });
+    EXPECT_EQ(findWithTag("denge"), child);
+    setActive(parent, false);
+    EXPECT_FALSE(findObject("child"));
+    EXPECT_FALSE(findWithTag("denge"));
+    EXPECT_TRUE(isActive(child)) << "its own flag is unchanged";
+    EXPECT_FALSE(findObject("template"));
+    ObjectRef copy = spawnCopy(templ, {1, 2, 3}, quatFromEuler({0, 90, 0}));
+    EXPECT_EQ(findObject("template"), copy);
+    EXPECT_NEAR(position(copy).y, 2.f, 1e-6f);
+}
+
+TEST_F(EngineTest, WorldAndLocalTransformsFollowTheParent) {
+    ObjectRef parent, child;
+    load([&] {
+        parent = createObject("parent", {}, {10, 0, 0}, quatFromEuler({0, 90, 0}));
+        child = createObject("child", parent, {0, 0, 1});
+    });
+    Vec3 p = position(child);
+    EXPECT_NEAR(p.x, 11.f, 1e-5f) << "the parent's quarter turn carries local +z to world +x";
+    EXPECT_NEAR(p.z, 0.f, 1e-5f);
+    moveAlongOwnAxes(child, {0, 0, 1});
+    EXPECT_NEAR(position(child).x, 12.f, 1e-5f);
+    setPosition(child, {10, 5, 0});
+    EXPECT_NEAR(localPosition(child).y, 5.f, 1e-5f);
+}
+
+TEST(TransformMath, EulerRoundTripAndLookRotation) {
+    for (Vec3 e : {Vec3{0, 90, 0}, Vec3{30, 45, 10}, Vec3{350, 200, 5}}) {
+        Vec3 back = eulerFromQuat(quatFromEuler(e));
+        Quat a = quatFromEuler(e), b = quatFromEuler(back);
+        float dot = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
+        EXPECT_NEAR(dot, 1.f, 1e-5f);
+    }
+    Quat q = lookRotation({1, 0, 0}, {0, 1, 0}, {});
+    Vec3 f = rotateVector(q, {0, 0, 1});
+    EXPECT_NEAR(f.x, 1.f, 1e-5f);
+    Vec3 up = rotateVector(q, {0, 1, 0});
+    EXPECT_NEAR(up.y, 1.f, 1e-5f);
+    Quat keep = quatFromEuler({0, 33, 0});
+    EXPECT_EQ(lookRotation({0, 0, 0}, {0, 1, 0}, keep), keep) << "a zero direction keeps the rotation";
+    Quat half = slerp({}, quatFromEuler({0, 90, 0}), 0.5f);
+    EXPECT_NEAR(eulerFromQuat(half).y, 45.f, 1e-3f);
+    EXPECT_NEAR(eulerFromQuat(slerp({}, keep, 7.f)).y, 33.f, 1e-3f) << "the fraction is clamped";
+}
+
+}  // namespace
+}  // namespace bt::testing
