@@ -60,7 +60,7 @@ TEST_F(EngineTest, OneFrameRunsItsStepsInOrder) {
         engine().pushInput({engine::InputEvent::Type::ReleaseObject, 0, 0, 0, "box", 0});
     }
     ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events, (std::vector<std::string>{"contact ground", "release", "press", "frame", "routine"}))
+    EXPECT_EQ(events, (std::vector<std::string>{"contact ground", "release", "press", "frame", "routine", "draw"}))
         << "physics events, then input, then frame steps, then routines, then drawing";
 }
 
