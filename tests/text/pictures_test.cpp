@@ -1,0 +1,75 @@
+#include "scenes/assets/pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+using bt::render::Bitmap;
+namespace assets = bt::assets;
+
+std::uint8_t alphaAt(const Bitmap& b, int x, int y) {
+    return b.rgba[(static_cast<std::size_t>(y) * b.width + x) * 4 + 3];
+}
+
+TEST(Pictures, EachHasItsSizeAndInkAndIconsHaveClearCorners) {
+    struct Case {
+        const char* name;
+        std::function<Bitmap()> draw;
+        int width, height;
+        bool clearCorners;
+    };
+    const Case cases[] = {
+        {"logo tr", [] { return assets::logoPicture(false); }, 512, 256, true},
+        {"logo en", [] { return assets::logoPicture(true); }, 512, 256, true},
+        {"music on", assets::musicOnPicture, 128, 128, true},
+        {"music off", assets::musicOffPicture, 128, 128, true},
+        {"flag tr", assets::turkishFlagPicture, 192, 128, true},
+        {"flag en", assets::englishFlagPicture, 192, 128, true},
+        {"letters tr", [] { return assets::languageLettersPicture(false); }, 128, 128, true},
+        {"letters en", [] { return assets::languageLettersPicture(true); }, 128, 128, true},
+        {"left", assets::leftArrowPicture, 128, 128, true},
+        {"right", assets::rightArrowPicture, 128, 128, true},
+        {"turn left", assets::turnLeftPicture, 128, 128, true},
+        {"turn right", assets::turnRightPicture, 128, 128, true},
+        {"zoom in", assets::zoomInPicture, 128, 128, true},
+        {"zoom out", assets::zoomOutPicture, 128, 128, true},
+        {"button", assets::buttonPicture, 256, 96, true},
+        {"panel", assets::panelPicture, 512, 384, true},
+        {"notification", assets::notificationPanelPicture, 512, 192, true},
+        {"close", assets::closeButtonPicture, 96, 96, true},
+        {"hand", assets::handPicture, 128, 128, true},
+        {"cups game", assets::cupsGamePicture, 512, 256, true},
+        {"marbles game", assets::marblesGamePicture, 512, 256, true},
+        {"bomb clock", assets::bombClockPicture, 256, 256, true},
+        {"fade", assets::fadePicture, 64, 64, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bitmap picture = c.draw();
+        ASSERT_EQ(picture.width, c.width);
+        ASSERT_EQ(picture.height, c.height);
+        ASSERT_EQ(picture.rgba.size(), static_cast<std::size_t>(c.width) * c.height * 4);
+        int opaque = 0;
+        for (std::size_t i = 3; i < picture.rgba.size(); i += 4) opaque += picture.rgba[i] == 255;
+        EXPECT_GT(opaque, c.width * c.height / 10);
+        if (!c.clearCorners) continue;
+        for (auto [x, y] : {std::pair{0, 0}, {c.width - 1, 0}, {0, c.height - 1}, {c.width - 1, c.height - 1}}) {
+            EXPECT_EQ(alphaAt(picture, x, y), 0) << x << "," << y;
+        }
+    }
+}
+
+TEST(Pictures, FadeIsOpaqueBlack) {
+    const Bitmap fade = assets::fadePicture();
+    for (std::size_t i = 0; i < fade.rgba.size(); i += 4) {
+        ASSERT_EQ(fade.rgba[i] | fade.rgba[i + 1] | fade.rgba[i + 2], 0);
+        ASSERT_EQ(fade.rgba[i + 3], 255);
+    }
+}
+
+TEST(Pictures, LogosCarryTheirOwnTitle) { EXPECT_NE(assets::logoPicture(false).rgba, assets::logoPicture(true).rgba); }
+
+}  // namespace
