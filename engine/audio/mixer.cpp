@@ -1,0 +1,225 @@
+#include "engine/audio/mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace bt::audio {
+
+namespace {
+
+constexpr int kWantedRate = 48000;
+constexpr int kWantedChannels = 2;
+constexpr int kBufferFrames = 1024;
+constexpr float kGlideSeconds = 0.010f;
+
+// SDL_mixer drives a single device per process.
+bool deviceTaken = false;
+
+float clampUnit(float v) { return v > 0 ? (v < 1 ? v : 1.0f) : 0.0f; }
+
+float clampSample(float v) { return v > -1 ? (v < 1 ? v : 1.0f) : (v <= -1 ? -1.0f : 0.0f); }
+
+}  // namespace
+
+// Samples in the device's layout, which SDL_mixer plays in place.
+struct Mixer::Clip {
+    std::vector<float> interleaved;
+    Mix_Chunk chunk{};
+};
+
+Mixer::Mixer() = default;
+
+Mixer::~Mixer() { close(); }
+
+bool Mixer::open(std::string& message) {
+    if (open_) return true;
+    if (deviceTaken) {
+        message = "the audio device is already in use by another mixer";
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        message = std::string("no audio device (") + SDL_GetError() + ")";
+        return false;
+    }
+    // Mixing in float keeps the gain glide simple; SDL converts to whatever the
+    // hardware takes, while rate and channel count follow the device.
+    if (Mix_OpenAudioDevice(kWantedRate, AUDIO_F32SYS, kWantedChannels, kBufferFrames, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+        message = std::string("cannot open the audio device (") + Mix_GetError() + ")";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate_, &format, &channels_);
+    Mix_AllocateChannels(kVoices);
+    voices_ = {};
+    open_ = true;
+    deviceTaken = true;
+    return true;
+}
+
+bool Mixer::isOpen() const { return open_; }
+
+int Mixer::rate() const { return rate_; }
+
+ClipId Mixer::addClip(std::vector<float> monoSamples) {
+    if (!open_ || monoSamples.empty()) return 0;
+    const auto channels = static_cast<std::size_t>(channels_);
+    // SDL_mixer measures a clip in 32-bit byte counts.
+    if (monoSamples.size() > std::numeric_limits<Uint32>::max() / (sizeof(float) * channels)) return 0;
+    auto clip = std::make_unique<Clip>();
+    clip->interleaved.resize(monoSamples.size() * channels);
+    for (std::size_t i = 0; i < monoSamples.size(); ++i) {
+        std::fill_n(clip->interleaved.begin() + static_cast<std::ptrdiff_t>(i * channels), channels,
+                    clampSample(monoSamples[i]));
+    }
+    clip->chunk.allocated = 0;
+    clip->chunk.abuf = reinterpret_cast<Uint8*>(clip->interleaved.data());
+    clip->chunk.alen = static_cast<Uint32>(clip->interleaved.size() * sizeof(float));
+    clip->chunk.volume = MIX_MAX_VOLUME;
+    clips_.push_back(std::move(clip));
+    return static_cast<ClipId>(clips_.size());
+}
+
+VoiceId Mixer::play(ClipId clip, bool loop, float volume) {
+    if (!open_ || clip == 0 || clip > clips_.size()) return 0;
+    const int channel = Mix_GroupAvailable(-1);
+    if (channel < 0) return 0;
+    const VoiceId id = ++serial_ * kVoices + static_cast<VoiceId>(channel);
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        Voice& v = voices_[static_cast<std::size_t>(channel)];
+        v = Voice{};
+        v.id = id;
+        v.volume = clampUnit(volume);
+        v.gain = v.target = v.volume;
+    }
+    // The gain stage must be in place before the first buffer of the voice is mixed.
+    Mix_RegisterEffect(channel, &Mixer::applyGain, nullptr, this);
+    if (Mix_PlayChannel(channel, &clips_[clip - 1]->chunk, loop ? -1 : 0) < 0) {
+        Mix_UnregisterAllEffects(channel);
+        std::lock_guard<std::mutex> guard(lock_);
+        voices_[static_cast<std::size_t>(channel)].id = 0;
+        return 0;
+    }
+    return id;
+}
+
+void Mixer::pause(VoiceId voice) {
+    std::lock_guard<std::mutex> guard(lock_);
+    const int channel = channelOf(voice);
+    if (channel < 0) return;
+    Voice& v = voices_[static_cast<std::size_t>(channel)];
+    if (v.pending != Pending::None) return;
+    v.pending = Pending::Pause;
+    glideTo(v, 0);
+}
+
+void Mixer::resume(VoiceId voice) {
+    bool wasHeld = false;
+    int channel = -1;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        channel = channelOf(voice);
+        if (channel < 0) return;
+        Voice& v = voices_[static_cast<std::size_t>(channel)];
+        if (v.pending != Pending::Pause) return;
+        wasHeld = v.held;
+        v.pending = Pending::None;
+        v.held = false;
+        glideTo(v, v.volume);
+    }
+    if (wasHeld) Mix_Resume(channel);
+}
+
+void Mixer::stop(VoiceId voice) {
+    bool wasHeld = false;
+    int channel = -1;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        channel = channelOf(voice);
+        if (channel < 0) return;
+        Voice& v = voices_[static_cast<std::size_t>(channel)];
+        if (v.pending == Pending::Stop) return;
+        wasHeld = v.held;
+        v.pending = Pending::Stop;
+        glideTo(v, 0);
+    }
+    // A held voice is silent already and gets no more buffers to fade in.
+    if (wasHeld) Mix_HaltChannel(channel);
+}
+
+void Mixer::setVolume(VoiceId voice, float volume) {
+    std::lock_guard<std::mutex> guard(lock_);
+    const int channel = channelOf(voice);
+    if (channel < 0) return;
+    Voice& v = voices_[static_cast<std::size_t>(channel)];
+    v.volume = clampUnit(volume);
+    if (v.pending == Pending::None) glideTo(v, v.volume);
+}
+
+bool Mixer::isPlaying(VoiceId voice) const {
+    int channel = -1;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        channel = channelOf(voice);
+        if (channel < 0 || voices_[static_cast<std::size_t>(channel)].pending != Pending::None) return false;
+    }
+    return Mix_Playing(channel) != 0;
+}
+
+void Mixer::close() {
+    if (!open_) return;
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    clips_.clear();
+    voices_ = {};
+    open_ = false;
+    rate_ = 0;
+    channels_ = 0;
+    deviceTaken = false;
+}
+
+void Mixer::glideTo(Voice& v, float target) const {
+    v.target = target;
+    v.step = std::max(std::fabs(target - v.gain), 1e-6f) / (kGlideSeconds * static_cast<float>(rate_));
+}
+
+int Mixer::channelOf(VoiceId voice) const {
+    if (!open_ || voice == 0) return -1;
+    const auto channel = static_cast<std::size_t>(voice % kVoices);
+    return voices_[channel].id == voice ? static_cast<int>(channel) : -1;
+}
+
+// Runs on the audio thread with the device locked, once per buffer of each voice.
+void Mixer::applyGain(int channel, void* stream, int bytes, void* self) {
+    auto* mixer = static_cast<Mixer*>(self);
+    std::lock_guard<std::mutex> guard(mixer->lock_);
+    Voice& v = mixer->voices_[static_cast<std::size_t>(channel)];
+    auto* samples = static_cast<float*>(stream);
+    const int channels = mixer->channels_;
+    const int frames = bytes / static_cast<int>(sizeof(float)) / channels;
+    for (int f = 0; f < frames; ++f) {
+        if (v.gain < v.target) {
+            v.gain = std::min(v.gain + v.step, v.target);
+        } else if (v.gain > v.target) {
+            v.gain = std::max(v.gain - v.step, v.target);
+        }
+        for (int c = 0; c < channels; ++c) samples[f * channels + c] *= v.gain;
+    }
+    if (v.gain > 0 || v.held || v.pending == Pending::None) return;
+    // The fade-out is complete: hold or end the voice. Halting here would free this
+    // very effect while SDL_mixer walks its list, so the stop goes through expiry.
+    v.held = true;
+    if (v.pending == Pending::Pause) {
+        Mix_Pause(channel);
+    } else {
+        Mix_ExpireChannel(channel, 1);
+    }
+}
+
+}  // namespace bt::audio

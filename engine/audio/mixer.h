@@ -1,0 +1,79 @@
+#pragma once
+// Sound output: clips of mono samples played on several voices at once. Every
+// change of loudness (volume, pause, resume, stop) glides over about 10 ms so
+// nothing clicks. Without a device every call is a harmless no-op.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace bt::audio {
+
+using ClipId = std::uint32_t;   // 0 is none
+using VoiceId = std::uint32_t;  // 0 is none; a finished voice's id stays invalid
+
+class Mixer {
+public:
+    static constexpr int kVoices = 32;
+
+    Mixer();
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+    ~Mixer();
+
+    // Opens the default device. Returns false and sets `message` to a short reason
+    // (no device, or another mixer holds it); the caller then goes on muted.
+    bool open(std::string& message);
+    bool isOpen() const;
+    // Sample rate of the device in Hz; 0 while closed.
+    int rate() const;
+    // Takes mono samples in -1..1 at rate(); kept until close(). 0 when closed or empty.
+    ClipId addClip(std::vector<float> monoSamples);
+    // Starts a new voice at the clip's start, volume 0..1. 0 when closed, the clip
+    // is unknown or every voice is busy.
+    VoiceId play(ClipId clip, bool loop, float volume);
+    // Fades out, then holds the voice where it is.
+    void pause(VoiceId voice);
+    // Fades a paused voice back in from where it was held.
+    void resume(VoiceId voice);
+    // Fades out, then ends the voice.
+    void stop(VoiceId voice);
+    // Volume 0..1, reached by a short glide.
+    void setVolume(VoiceId voice, float volume);
+    // False once the voice has finished, or stop() or pause() was asked for.
+    bool isPlaying(VoiceId voice) const;
+    // Ends every voice, forgets every clip and releases the device.
+    void close();
+
+private:
+    enum class Pending : std::uint8_t { None, Pause, Stop };
+
+    // Shared with the audio thread under lock_.
+    struct Voice {
+        VoiceId id = 0;
+        float gain = 0;      // applied now
+        float target = 0;    // where the glide is heading
+        float step = 0;      // gain change per frame of the glide
+        float volume = 0;    // asked for; restored by resume()
+        Pending pending = Pending::None;
+        bool held = false;   // paused once its fade-out finished
+    };
+
+    struct Clip;
+
+    static void applyGain(int channel, void* stream, int bytes, void* self);
+    void glideTo(Voice& voice, float target) const;
+    int channelOf(VoiceId voice) const;
+
+    bool open_ = false;
+    int rate_ = 0;
+    int channels_ = 0;
+    std::uint32_t serial_ = 0;
+    std::vector<std::unique_ptr<Clip>> clips_;
+    mutable std::mutex lock_;
+    std::array<Voice, kVoices> voices_{};
+};
+
+}  // namespace bt::audio

@@ -1,0 +1,259 @@
+// The mixer plays into SDL's disk driver, which writes the mixed output in real
+// time as raw samples; the tests then measure that file.
+#include "engine/audio/mixer.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using bt::audio::ClipId;
+using bt::audio::Mixer;
+using bt::audio::VoiceId;
+
+constexpr int kPeriod = 96;           // samples per cycle of the test tone
+constexpr int kWindow = 5 * kPeriod;  // 10 ms at 48 kHz, whole cycles so a steady tone reads steady
+constexpr float kToneAmp = 0.5f;
+const float kFullRms = kToneAmp / std::sqrt(2.0f);
+// Largest step between neighbouring samples of the tone; a click jumps far more.
+const float kToneSlope = kToneAmp * 2 * 3.14159265f / kPeriod;
+
+void wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::vector<float> tone(int frames) {
+    std::vector<float> out(static_cast<std::size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
+        const float turn = static_cast<float>(i % kPeriod) / kPeriod;
+        out[static_cast<std::size_t>(i)] = kToneAmp * std::sin(2 * 3.14159265f * turn);
+    }
+    return out;
+}
+
+std::vector<float> windowRms(const std::vector<float>& s) {
+    std::vector<float> out;
+    for (std::size_t w = 0; w + kWindow <= s.size(); w += kWindow) {
+        double sum = 0;
+        for (std::size_t i = w; i < w + kWindow; ++i) sum += double(s[i]) * s[i];
+        out.push_back(static_cast<float>(std::sqrt(sum / kWindow)));
+    }
+    return out;
+}
+
+int countNear(const std::vector<float>& rms, float level) {
+    int n = 0;
+    for (float r : rms) n += std::fabs(r - level) < 0.02f * kFullRms;
+    return n;
+}
+
+float largestStep(const std::vector<float>& s) {
+    float step = 0;
+    for (std::size_t i = 1; i < s.size(); ++i) step = std::max(step, std::fabs(s[i] - s[i - 1]));
+    return step;
+}
+
+class MixerOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path_ = std::filesystem::temp_directory_path() /
+                ("bt_audio_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
+        std::string message;
+        ASSERT_TRUE(mixer_.open(message)) << message;
+        ASSERT_GT(mixer_.rate(), 0);
+        Mix_QuerySpec(&rate_, &format_, &channels_);
+        tone_ = mixer_.addClip(tone(kPeriod * 500));
+        ASSERT_NE(tone_, 0u);
+    }
+
+    void TearDown() override {
+        mixer_.close();
+        std::filesystem::remove(path_);
+    }
+
+    // Closes the device and returns the first channel of everything it played.
+    std::vector<float> recording() {
+        mixer_.close();
+        std::ifstream in(path_, std::ios::binary);
+        std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::vector<float> out;
+        const auto ch = static_cast<std::size_t>(channels_);
+        if (format_ == AUDIO_F32SYS) {
+            for (std::size_t i = 0; (i + ch) * sizeof(float) <= bytes.size(); i += ch) {
+                float v;
+                std::memcpy(&v, &bytes[i * sizeof(float)], sizeof v);
+                out.push_back(v);
+            }
+        } else if (format_ == AUDIO_S16SYS) {
+            for (std::size_t i = 0; (i + ch) * sizeof(std::int16_t) <= bytes.size(); i += ch) {
+                std::int16_t v;
+                std::memcpy(&v, &bytes[i * sizeof v], sizeof v);
+                out.push_back(v / 32768.0f);
+            }
+        } else {
+            ADD_FAILURE() << "unexpected device format " << format_;
+        }
+        return out;
+    }
+
+    std::filesystem::path path_;
+    Mixer mixer_;
+    ClipId tone_ = 0;
+    int rate_ = 0, channels_ = 0;
+    Uint16 format_ = 0;
+};
+
+TEST_F(MixerOnDisk, PlaysAtTheVoiceVolumeWithoutClicks) {
+    const VoiceId voice = mixer_.play(tone_, true, 0.8f);
+    ASSERT_NE(voice, 0u);
+    EXPECT_TRUE(mixer_.isPlaying(voice));
+    wait(150);
+    const auto out = recording();
+    const auto rms = windowRms(out);
+    EXPECT_GE(countNear(rms, 0.8f * kFullRms), 6) << "samples: " << out.size();
+    EXPECT_LT(largestStep(out), 0.8f * kToneSlope * 1.05f);
+}
+
+TEST_F(MixerOnDisk, VolumeGlidesToHalfTheLevel) {
+    const VoiceId voice = mixer_.play(tone_, true, 1.0f);
+    wait(150);
+    mixer_.setVolume(voice, 0.5f);
+    EXPECT_TRUE(mixer_.isPlaying(voice));
+    wait(150);
+    const auto out = recording();
+    const auto rms = windowRms(out);
+    EXPECT_GE(countNear(rms, kFullRms), 6);
+    EXPECT_GE(countNear(rms, 0.5f * kFullRms), 6);
+    EXPECT_NEAR(rms.back(), 0.5f * kFullRms, 0.02f * kFullRms);
+    EXPECT_LT(largestStep(out), kToneSlope * 1.05f);
+}
+
+TEST_F(MixerOnDisk, PauseFadesToSilenceAndResumeGoesOnFromThere) {
+    // 300 ms of tone: had the voice run on while paused, it would end soon after resuming.
+    const VoiceId voice = mixer_.play(mixer_.addClip(tone(kPeriod * 150)), false, 1.0f);
+    wait(120);
+    mixer_.pause(voice);
+    EXPECT_FALSE(mixer_.isPlaying(voice));
+    wait(150);
+    mixer_.resume(voice);
+    EXPECT_TRUE(mixer_.isPlaying(voice));
+    wait(120);
+    const auto out = recording();
+
+    // The tone, then a long stretch of digital silence, then the tone again.
+    std::size_t firstSound = 0;
+    while (firstSound < out.size() && out[firstSound] == 0) ++firstSound;
+    std::size_t silenceStart = firstSound, silenceEnd = firstSound;
+    for (std::size_t i = firstSound; i < out.size();) {
+        std::size_t j = i;
+        while (j < out.size() && out[j] == 0) ++j;
+        if (j - i > silenceEnd - silenceStart) silenceStart = i, silenceEnd = j;
+        i = j + 1;
+    }
+    ASSERT_GT(silenceEnd - silenceStart, static_cast<std::size_t>(rate_ / 20));
+    ASSERT_GE(silenceStart, static_cast<std::size_t>(kWindow));
+    ASSERT_LT(silenceEnd, out.size());
+    // The fade-out: over the last 10 ms before silence a linear glide has 1/sqrt(3)
+    // of the full level; a hard cut would keep all of it.
+    const std::vector<float> fade(out.begin() + static_cast<std::ptrdiff_t>(silenceStart - kWindow),
+                                  out.begin() + static_cast<std::ptrdiff_t>(silenceStart));
+    const float fadeRms = windowRms(fade).front();
+    EXPECT_GT(fadeRms, 0.3f * kFullRms);
+    EXPECT_LT(fadeRms, 0.8f * kFullRms);
+    EXPECT_NEAR(windowRms(out).back(), kFullRms, 0.02f * kFullRms);
+    EXPECT_LT(largestStep(out), kToneSlope * 1.05f);
+}
+
+TEST_F(MixerOnDisk, StopFadesOutAndAStaleVoiceLeavesItsSuccessorAlone) {
+    const VoiceId first = mixer_.play(tone_, true, 1.0f);
+    wait(100);
+    mixer_.stop(first);
+    EXPECT_FALSE(mixer_.isPlaying(first));
+    wait(100);
+    const VoiceId second = mixer_.play(tone_, true, 0.5f);
+    ASSERT_NE(second, 0u);
+    EXPECT_NE(second, first);
+    mixer_.pause(first);
+    mixer_.stop(first);
+    mixer_.setVolume(first, 1.0f);
+    EXPECT_TRUE(mixer_.isPlaying(second));
+    wait(100);
+    const auto out = recording();
+    const auto rms = windowRms(out);
+    EXPECT_GE(countNear(rms, kFullRms), 4);
+    EXPECT_GE(countNear(rms, 0), 4);
+    EXPECT_NEAR(rms.back(), 0.5f * kFullRms, 0.02f * kFullRms);
+    EXPECT_LT(largestStep(out), kToneSlope * 1.05f);
+}
+
+TEST_F(MixerOnDisk, VoicesEndAndAreLimited) {
+    const ClipId blip = mixer_.addClip(tone(kPeriod * 10));
+    const VoiceId once = mixer_.play(blip, false, 1.0f);
+    ASSERT_NE(once, 0u);
+    std::vector<VoiceId> loops;
+    for (int i = 1; i < Mixer::kVoices; ++i) loops.push_back(mixer_.play(tone_, true, 0.01f));
+    EXPECT_EQ(std::count(loops.begin(), loops.end(), 0u), 0);
+    EXPECT_EQ(mixer_.play(tone_, true, 0.01f), 0u) << "every voice is busy";
+    wait(100);
+    EXPECT_FALSE(mixer_.isPlaying(once));
+    EXPECT_TRUE(mixer_.isPlaying(loops.back()));
+    EXPECT_NE(mixer_.play(tone_, false, 0.01f), 0u) << "the finished voice is free again";
+    EXPECT_EQ(mixer_.play(0, false, 1.0f), 0u);
+    EXPECT_EQ(mixer_.play(999, false, 1.0f), 0u);
+    EXPECT_EQ(mixer_.addClip({}), 0u);
+}
+
+TEST(MixerWithoutDevice, FailsWithAMessageAndEveryCallIsHarmless) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    Mixer mixer;
+    std::string message;
+    EXPECT_FALSE(mixer.open(message));
+    EXPECT_NE(message.find("no-such-driver"), std::string::npos) << message;
+    EXPECT_FALSE(mixer.isOpen());
+    EXPECT_EQ(mixer.rate(), 0);
+    const ClipId clip = mixer.addClip(tone(kPeriod));
+    EXPECT_EQ(clip, 0u);
+    const VoiceId voice = mixer.play(clip, true, 1.0f);
+    EXPECT_EQ(voice, 0u);
+    mixer.pause(voice);
+    mixer.resume(voice);
+    mixer.setVolume(voice, 0.5f);
+    mixer.stop(voice);
+    EXPECT_FALSE(mixer.isPlaying(voice));
+    mixer.close();
+
+    // The failure leaves nothing behind: a working driver opens afterwards.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    message.clear();
+    EXPECT_TRUE(mixer.open(message)) << message;
+}
+
+TEST(MixerWithoutDevice, ASecondMixerCannotTakeTheDevice) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Mixer first, second;
+    std::string message;
+    ASSERT_TRUE(first.open(message)) << message;
+    EXPECT_FALSE(second.open(message));
+    EXPECT_FALSE(message.empty());
+    EXPECT_EQ(second.addClip(tone(kPeriod)), 0u);
+    second.close();
+    EXPECT_TRUE(first.isOpen());
+    EXPECT_NE(first.addClip(tone(kPeriod)), 0u);
+}
+
+}  // namespace
