@@ -16,5 +16,7 @@ int main(int argc, char** argv) {
         std::printf("%s", bt::engine::usage().c_str());
         return 0;
     }
+    // The shipped configuration, unless another is named.
+    if (options->config.empty()) options->config = BT_DEFAULT_CONFIG;
     return bt::engine::runGame(*options, bt::scenes::registerAll);
 }

@@ -1,0 +1,68 @@
+#include "scenes/assets/library.h"
+
+#include "scenes/assets/pictures.h"
+#include "scenes/assets/sounds.h"
+
+namespace bt::assets {
+
+namespace {
+Library lib;
+
+Sprite picture(std::string name, render::Bitmap (*draw)()) {
+    return content::registerSprite(std::move(name), [draw] {
+        render::Bitmap b = draw();
+        return content::Picture{b.width, b.height, std::move(b.rgba)};
+    });
+}
+
+Sprite picture(std::string name, render::Bitmap (*draw)(bool), bool english) {
+    return content::registerSprite(std::move(name), [draw, english] {
+        render::Bitmap b = draw(english);
+        return content::Picture{b.width, b.height, std::move(b.rgba)};
+    });
+}
+
+content::SoundClip sound(std::string name, Sound s) {
+    return content::registerSound(std::move(name), [s](int rate) { return synthesise(s, rate); });
+}
+}  // namespace
+
+void registerLibrary() {
+    lib.logoTr = picture("LogoTr", logoPicture, false);
+    lib.logoEn = picture("LogoEn", logoPicture, true);
+    lib.musicOn = picture("SesAc", musicOnPicture);
+    lib.musicOff = picture("SesKapa", musicOffPicture);
+    lib.flagTr = picture("flagTr", turkishFlagPicture);
+    lib.flagEn = picture("flagEn", englishFlagPicture);
+    lib.lettersTr = picture("lettersTr", languageLettersPicture, false);
+    lib.lettersEn = picture("lettersEn", languageLettersPicture, true);
+    lib.arrowLeft = picture("arrowLeft", leftArrowPicture);
+    lib.arrowRight = picture("arrowRight", rightArrowPicture);
+    lib.turnLeft = picture("turnLeft", turnLeftPicture);
+    lib.turnRight = picture("turnRight", turnRightPicture);
+    lib.zoomIn = picture("zoomIn", zoomInPicture);
+    lib.zoomOut = picture("zoomOut", zoomOutPicture);
+    lib.button = picture("button", buttonPicture);
+    lib.panel = picture("panel", panelPicture);
+    lib.notificationPanel = picture("notificationPanel", notificationPanelPicture);
+    lib.close = picture("close", closeButtonPicture);
+    lib.hand = picture("el", handPicture);
+    lib.promoFirst = picture("Vendrik", cupsGamePicture);
+    lib.promoSecond = picture("Ostrapel", marblesGamePicture);
+    lib.fade = picture("fadeOutTexture", fadePicture);
+    lib.bombClock = picture("bombClock", bombClockPicture);
+
+    lib.woodKnock = sound("woodKnock", Sound::WoodKnock);
+    lib.woodDrop = sound("woodDrop", Sound::WoodDrop);
+    lib.click = sound("click", Sound::Click);
+    lib.turnChime = sound("turnChime", Sound::TurnChime);
+    lib.tickingAlarm = sound("tickingAlarm", Sound::TickingAlarm);
+    lib.explosion = sound("explosion", Sound::Explosion);
+    lib.win = sound("win", Sound::Win);
+    lib.lose = sound("lose", Sound::Lose);
+    lib.music = sound("music", Sound::Music);
+}
+
+const Library& library() { return lib; }
+
+}  // namespace bt::assets
