@@ -1,7 +1,9 @@
 // "towertest": the classic tower alone on its table, for proving that the world holds
 // a tower still and lets a pushed block out cleanly.
 #include "scenes/scene_list.h"
+#include "scenes/assets/library.h"
 #include "scenes/tower_layout.h"
+#include "scenes/towertest_pusher.h"
 
 #include "platform/transforms.h"
 
@@ -13,7 +15,7 @@ void buildTowerTest() {
     buildGround("zemin", "zemin");
     buildTable("masa", "masa", {0, 1, 0});
     buildTower({18, {0, 1, 0}, 0}, [](int k) { return k == 0 ? std::string("Cube") : "Cube " + std::to_string(k); },
-               [](int, int, ObjectRef) {});
+               [](int, int, ObjectRef block) { addBehaviour<TestBlock>(block); });
     ObjectRef camera = createObject("Main Camera", {}, {6.5f, 5.5f, -8.5f}, lookRotation({-6.5f, -2.3f, 8.5f}, {0, 1, 0}, {}));
     addCamera(camera, 55);
     setLightDirection({-0.45f, -1.f, 0.35f});
@@ -21,6 +23,13 @@ void buildTowerTest() {
     ObjectRef label = createObject("BildirimText");
     addWidget(label, {{0.5f, 0.f}, {0.5f, 0.f}, {0, 24}, {700, 70}, false});
     addText(label, "Sıra Bilgisayarda", 44, colours::white);
+
+    ObjectRef pusher = createObject("Pusher");
+    addWidget(pusher, {{1.f, 1.f}, {1.f, 1.f}, {-24, -24}, {120, 120}, false});
+    addImage(pusher, assets::library().arrowRight);
+    addButton(pusher);
+    addHoldKey(pusher, "right", "→ push the pressed block");
+    addBehaviour<TestPusher>(pusher);
 }
 
 }  // namespace bt::scenes
