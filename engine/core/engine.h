@@ -74,6 +74,7 @@ public:
     float frameTime() const { return frameTime_; }
     std::uint64_t frameNumber() const { return frame_; }
     bool quitRequested() const { return quit_; }
+    double lastPhysicsSeconds() const { return physicsSeconds_; }  // wall time of the last frame's physics step
     void requestQuit() { quit_ = true; }
     void pushInput(InputEvent event) { input_.push_back(std::move(event)); }
     bool keyHeld(std::string_view key) const;
@@ -187,7 +188,7 @@ private:
     float frameTime_ = 0;
     std::uint64_t frame_ = 0;
     bool quit_ = false;
-    bool physicsDirty_ = true;
+    double physicsSeconds_ = 0;
 
     std::vector<InputEvent> input_;
     struct Held { ObjectRef target; bool widget = false; std::uint32_t scene = 0; };

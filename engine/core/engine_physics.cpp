@@ -3,6 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
 
+#include <chrono>
+
 namespace bt::engine {
 
 namespace {
@@ -67,6 +69,7 @@ void Engine::pushBody(ObjectRef ref, glm::vec3 worldDelta) {
 }
 
 void Engine::stepPhysics() {
+    auto start = std::chrono::steady_clock::now();
     physics_->step(frameTime_);
     for (std::uint64_t user : physics_->awakeBodies()) {
         ObjectRef r = objectOfBody(user);
@@ -76,6 +79,7 @@ void Engine::stepPhysics() {
         world_.setWorldPosition(r, p.position);
         world_.setWorldRotation(r, p.rotation);
     }
+    physicsSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     deliverContacts();
 }
 
