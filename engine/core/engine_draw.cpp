@@ -190,6 +190,17 @@ void Engine::buildFrame(render::Frame& frame) {
             }
         }
     }
+    // Desktop players can hold the hold buttons with keys; say which, small, in a corner.
+    std::string hints;
+    for (ObjectRef r : world_.order()) {
+        const Object* o = world_.get(r);
+        if (!o || !o->holdKey || o->holdKey->hint.empty() || !world_.activeInScene(r)) continue;
+        if (hints.find(o->holdKey->hint) != std::string::npos) continue;
+        hints += (hints.empty() ? "" : "    ") + o->holdKey->hint;
+    }
+    if (!hints.empty())
+        frame.ui.push_back({render::UiDraw::Kind::Text, 12 * s, 4 * s, static_cast<float>(screenWidth()) - 24 * s, 26 * s,
+                            {1, 1, 1, 0.75f}, 0, hints, 17 * s, render::Align::Left});
     // Immediate-mode drawings: lower orders over higher ones, in call order within one order.
     std::vector<ScreenDraw> draws = screenDraws_;
     std::stable_sort(draws.begin(), draws.end(), [](const ScreenDraw& a, const ScreenDraw& b) { return a.order > b.order; });

@@ -1,0 +1,30 @@
+#include "engine_fixture.h"
+#include "platform/ads.h"
+
+namespace bt::testing {
+namespace {
+
+TEST_F(EngineTest, InterstitialLoadsAfterTheDelayAndEndsWithItsScene) {
+    load([] {});
+    Interstitial ad = createInterstitial("unit/1");
+    EXPECT_FALSE(isInterstitialLoaded(ad)) << "not requested yet";
+    loadInterstitial(ad, AdRequest{}.markTestDevice("EMULATOR"));
+    frames(60);
+    EXPECT_FALSE(isInterstitialLoaded(ad)) << "the default delay is 1.5 s";
+    frames(40);
+    EXPECT_TRUE(isInterstitialLoaded(ad));
+    load([] {});
+    EXPECT_FALSE(isInterstitialLoaded(ad)) << "handles end with the scene that made them";
+    showInterstitial(ad);  // harmless
+}
+
+TEST_F(EngineTest, BannerRequestsAreNewForEveryMenuVisit) {
+    load([] {});
+    Banner first = createBanner("unit/2", BannerSize::FullWidthAdaptive, ScreenEdge::Bottom);
+    load([] {});
+    Banner second = createBanner("unit/2", BannerSize::FullWidthAdaptive, ScreenEdge::Bottom);
+    EXPECT_NE(first.id, second.id);
+}
+
+}  // namespace
+}  // namespace bt::testing
