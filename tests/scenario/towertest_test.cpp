@@ -83,5 +83,21 @@ TEST(CommandLine, BadArgumentGivesStatusTwoAndTheUsage) {
     EXPECT_NE(run.errors.find("usage"), std::string::npos) << run.errors;
 }
 
+TEST(Settings, DamagedFileIsSetAsideAndTheGameStarts) {
+    auto dir = scratch("damaged-settings");
+    std::filesystem::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "settings") << "not a settings file\n\x01\x02";
+    std::string cmd = std::string(BT_BINARY) + " --headless --seconds 0.5 --data-dir " + (dir / "data").string() + " --trace " +
+                      (dir / "trace.jsonl").string() + " 2>/dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "settings.damaged-1")) << "the damaged file is kept aside";
+    std::ifstream in(dir / "trace.jsonl");
+    std::string first, second;
+    std::getline(in, first);
+    std::getline(in, second);
+    EXPECT_EQ(field(first, "ev"), "log");
+    EXPECT_NE(field(first, "line").find("damaged"), std::string::npos) << first;
+}
+
 }  // namespace
 }  // namespace bt::testing
