@@ -1,0 +1,41 @@
+#pragma once
+// Every tuned value of the block world. Bullet's defaults let a full tower creep and
+// fall within a minute; these make a 54-block tower stand still for minutes and let a
+// pushed block slide out cleanly. Change them only together with the tower tests.
+namespace bt::phys::tuning {
+
+inline constexpr float gravity = -9.81f;
+
+// Grippy enough that resting blocks do not creep (Bullet multiplies the two: 0.49).
+inline constexpr float friction = 0.7f;
+// Wooden blocks do not bounce, and any bounce keeps a resting tower jittering.
+inline constexpr float restitution = 0.f;
+// Used when a dynamic body is given no usable mass; the blocks weigh this much.
+inline constexpr float defaultMass = 1.f;
+// Every dynamic body also gets a friction anchor (CF_HAS_FRICTION_ANCHOR, set where
+// bodies are made): without it stacked blocks slowly slide off each other.
+
+// 60 Hz steps let the tower creep; 120 Hz with 20 solver passes holds it.
+inline constexpr float stepSeconds = 1.f / 120.f;
+inline constexpr int solverIterations = 20;
+// Enough internal steps for the longest frame the engine passes (0.1 s), so physics
+// keeps real time; frames beyond that lose the excess instead of piling up work.
+inline constexpr int maxStepsPerCall = 12;
+
+// Sleeping on, with Bullet's usual thresholds: a settled tower falls asleep after
+// about 2 s and then costs nothing to step.
+inline constexpr float sleepLinearSpeed = 0.8f;
+inline constexpr float sleepAngularSpeed = 1.f;
+inline constexpr float secondsBeforeSleep = 2.f;
+
+// Manifold points this close count as touching.
+inline constexpr float touchDistance = 0.001f;
+// Contacts flicker, and a landing block often pops off the ground for a few steps; a
+// pair counts as apart only after this many internal steps (8 frames at 60 Hz) apart,
+// so one landing is one contact. Shorter spans report about one landing in ten twice.
+inline constexpr int stepsApartBeforeEnd = 16;
+
+// Flat meshes (a ground quad) still get a box with some thickness to collide with.
+inline constexpr float minHalfExtent = 0.01f;
+
+}  // namespace bt::phys::tuning
