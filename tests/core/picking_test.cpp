@@ -1,0 +1,100 @@
+#include "engine/render/frame.h"
+#include "engine_fixture.h"
+#include "platform/transforms.h"
+
+#include <string>
+#include <vector>
+
+namespace bt::testing {
+namespace {
+
+using namespace content;
+
+std::vector<std::string> pressed;
+
+struct Touched : Behaviour {
+    void onPress() override { pressed.push_back("press " + objectName(self())); }
+    void onRelease() override { pressed.push_back("release " + objectName(self())); }
+};
+
+// The screen point (headless 1280x720) where a world point is seen from the scene's camera.
+Vec2 onScreen(engine::Engine& e, Vec3 world) {
+    ObjectRef cam = currentCamera();
+    Quat q = rotation(cam);
+    Vec3 p = position(cam);
+    render::CameraView view{{p.x, p.y, p.z}, {q.w, q.x, q.y, q.z}, fieldOfView(cam)};
+    float w = static_cast<float>(e.screenWidth()), h = static_cast<float>(e.screenHeight());
+    glm::vec4 c = render::projectionMatrix(view, w / h) * render::viewMatrix(view) * glm::vec4(world.x, world.y, world.z, 1);
+    return {(c.x / c.w + 1) / 2 * w, (1 - c.y / c.w) / 2 * h};
+}
+
+void twoBlocksAndACamera() {
+    ObjectRef cam = createObject("camera", {}, {0, 1, -6}, quatFromEuler({0, 20, 0}));
+    addCamera(cam, 60);
+    for (auto [name, x] : {std::pair{"left", -1.2f}, std::pair{"right", 1.2f}}) {
+        ObjectRef b = createObject(name, {}, {x, 1, 0});
+        addMesh(b, Shape::Box, colours::white);
+        addBody(b, Body::Static);
+        addBehaviour<Touched>(b);
+    }
+}
+
+void tap(engine::Engine& e, Vec2 at, int pointer = 0) {
+    e.pushInput({engine::InputEvent::Type::PointerDown, pointer, at.x, at.y, {}, 0});
+    e.pushInput({engine::InputEvent::Type::PointerUp, pointer, at.x + 40, at.y, {}, 0});
+}
+
+TEST_F(EngineTest, TapPicksTheBlockSeenThereThroughTheCamera) {
+    pressed.clear();
+    load(twoBlocksAndACamera);
+    tap(engine(), onScreen(engine(), {1.2f, 1, 0}));
+    frames(1);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"press right", "release right"}))
+        << "the release goes to the block the press began on, wherever the finger is";
+    pressed.clear();
+    tap(engine(), onScreen(engine(), {-1.2f, 1, 0}));
+    tap(engine(), {5, 5});  // the sky: nothing
+    frames(1);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"press left", "release left"}));
+}
+
+TEST_F(EngineTest, PressOnAWidgetDoesNotReachTheBlockBehindIt) {
+    pressed.clear();
+    load([] {
+        twoBlocksAndACamera();
+        ObjectRef cover = createObject("cover");
+        addWidget(cover, {{0, 0}, {0, 0}, {}, {}, true});
+        addImage(cover, {}, {0, 0, 0, 0.5f});
+        addBehaviour<Touched>(cover);
+    });
+    tap(engine(), onScreen(engine(), {1.2f, 1, 0}));
+    frames(1);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"press cover", "release cover"}));
+}
+
+TEST_F(EngineTest, SeveralFingersHoldSeveralThingsAtOnce) {
+    pressed.clear();
+    load(twoBlocksAndACamera);
+    Vec2 l = onScreen(engine(), {-1.2f, 1, 0}), r = onScreen(engine(), {1.2f, 1, 0});
+    engine().pushInput({engine::InputEvent::Type::PointerDown, 1001, l.x, l.y, {}, 0});
+    engine().pushInput({engine::InputEvent::Type::PointerDown, 1002, r.x, r.y, {}, 0});
+    engine().pushInput({engine::InputEvent::Type::PointerUp, 1001, l.x, l.y, {}, 0});
+    frames(1);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"press left", "press right", "release left"}));
+}
+
+TEST_F(EngineTest, KeyHeldWhenASceneIsReplacedCountsOnlyAfterItIsPressedAgain) {
+    load([] {});
+    engine().pushInput({engine::InputEvent::Type::KeyDown, 0, 0, 0, "escape", 0});
+    frames(1);
+    EXPECT_TRUE(engine().keyHeld("escape"));
+    load([] {});
+    EXPECT_FALSE(engine().keyHeld("escape")) << "it went down in the scene before";
+    engine().pushInput({engine::InputEvent::Type::KeyUp, 0, 0, 0, "escape", 0});
+    engine().pushInput({engine::InputEvent::Type::KeyDown, 0, 0, 0, "escape", 0});
+    frames(1);
+    EXPECT_TRUE(engine().keyHeld("escape"));
+}
+
+}  // namespace
+}  // namespace bt::testing
