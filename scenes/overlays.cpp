@@ -1,0 +1,53 @@
+#include "scenes/overlays.h"
+
+#include "ads/reklam_script.h"
+#include "ads/reklamtiklama.h"
+#include "scenes/assets/library.h"
+#include "ui/fading.h"
+#include "ui/sesackapat.h"
+
+namespace bt::scenes {
+
+using namespace content;
+
+void addScreenFade() {
+    ObjectRef fade = createObject("Fading");
+    addBehaviour<Fading>(fade).fadeOutTexture = assets::library().fade;
+}
+
+void addMusicSwitch(Layout where) {
+    ObjectRef music = createObject("muzik");
+    addSoundSource(music, assets::library().music, 0.6f, true, false);
+
+    ObjectRef button = createObject("sesackapat");
+    addWidget(button, where);
+    addImage(button, assets::library().musicOn);
+    addButton(button);
+    auto& sw = addBehaviour<sesackapat>(button);
+    sw.muzik = music;
+    sw.volumeoff = assets::library().musicOff;
+    sw.volumeon = assets::library().musicOn;
+}
+
+void addPromotionPanel() {
+    // The picture keeps above the banner strip at the bottom.
+    ObjectRef panel = createObject("Reklam");
+    addWidget(panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -28}, {640, 320}, false});
+    addImage(panel, assets::library().promoFirst);
+    addBehaviour<reklamtiklama>(panel);
+    setActive(panel, false);
+
+    ObjectRef script = createObject("ReklamScript");
+    auto& promotion = addBehaviour<ReklamScript>(script);
+    promotion.Reklam = panel;
+    promotion.Vendrik = assets::library().promoFirst;
+    promotion.Ostrapel = assets::library().promoSecond;
+
+    ObjectRef close = createObject("ReklamExit", panel);
+    addWidget(close, {{1.f, 0.f}, {0.5f, 0.5f}, {-14, 14}, {64, 64}, false});
+    addImage(close, assets::library().close);
+    ReklamScript* owner = &promotion;
+    addButton(close, [owner] { owner->ReklamExit(); });
+}
+
+}  // namespace bt::scenes
