@@ -1,0 +1,60 @@
+#include "game/free/dengekontrolu.h"
+
+#include "ads/ad_request.h"
+#include "game/classic/tekraroyna.h"
+#include "platform/log.h"
+#include "platform/objects.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
+#include "platform/system.h"
+#include "platform/widgets.h"
+
+#include <string>
+
+namespace bt {
+
+void dengekontrolu::onCreate() {
+    if (tekraroyna::dil == 1) {
+        sizkazandiniz = "You Win!";
+        sizkaybettiniz = "Computer Win!";
+    }
+}
+
+void dengekontrolu::onTriggerEnter(ObjectRef other) {
+    if (!hasTag(other, "denge")) return;
+    setActive(SonucDialog, true);
+    setObjectTag(findObject("zemin"), "Untagged");
+    tekraroyna::oyunbittidurumu = 1;
+    if (tekraroyna::sirakimde == 0) {
+        setWidgetText(findObject("scoretext"), sizkazandiniz);
+        tekraroyna::kazandinizses += 1;
+        if (tekraroyna::kazandinizses == 1) playSound(kazandiniz);
+    }
+    if (tekraroyna::sirakimde == 1) {
+        setWidgetText(findObject("scoretext"), sizkaybettiniz);
+        tekraroyna::kazandinizses += 1;
+        if (tekraroyna::kazandinizses == 1) playSound(kaybettiniz);
+    }
+    tekraroyna::ikiblokdusmekontrolu = -100;
+
+    // Every fifth game end, of any mode, is due an interstitial.
+    setSetting("ReklamAd", getSetting("ReklamAd") + 1);
+    logLine(std::to_string(getSetting("ReklamAd")));
+    if (getSetting("ReklamAd") == 5) {
+        gecisreklamigoster();
+        setSetting("ReklamAd", 0);
+    }
+}
+
+void dengekontrolu::gecisreklamigoster() {
+    gecisreklami = createInterstitial(configValue("ad.unit.balance_interstitial"));
+    loadInterstitial(gecisreklami, newAdRequest());
+    startRoutine(ReklamiGoster());
+}
+
+Routine dengekontrolu::ReklamiGoster() {
+    while (!isInterstitialLoaded(gecisreklami)) co_await nextFrame();
+    showInterstitial(gecisreklami);
+}
+
+}  // namespace bt

@@ -1,0 +1,33 @@
+#pragma once
+// The balance check on the tower scenes' trigger volume: when the object tagged "denge"
+// enters it the tower has fallen, and the game ends with its result, once.
+#include "platform/ads.h"
+#include "platform/behaviour.h"
+#include "platform/routines.h"
+
+#include <string>
+
+namespace bt {
+
+class dengekontrolu : public Behaviour {
+public:
+    Interstitial gecisreklami;
+    ObjectRef kazandiniz;   // win sound
+    ObjectRef kaybettiniz;  // lose sound
+
+private:
+    std::string sizkazandiniz = "Siz Kazandınız !";
+    std::string sizkaybettiniz = "Kaybettiniz !";
+
+public:
+    ObjectRef SonucDialog;  // the result dialog, inactive until a game ends
+
+    void onCreate() override;
+    void onTriggerEnter(ObjectRef other) override;
+
+private:
+    void gecisreklamigoster();
+    Routine ReklamiGoster();
+};
+
+}  // namespace bt

@@ -1,0 +1,20 @@
+#include "game/free/zoomarti.h"
+
+#include "platform/rendering.h"
+
+namespace bt {
+
+void zoomarti::onPress() { buttonHeld = true; }
+
+void zoomarti::onRelease() { buttonHeld = false; }
+
+void zoomarti::onFrame() {
+    if (!buttonHeld) return;
+    ObjectRef camera = currentCamera();
+    if (!camera) return;
+    float fov = fieldOfView(camera) - 0.5f;
+    if (fov < 72) fov = 72;
+    setFieldOfView(camera, fov);
+}
+
+}  // namespace bt

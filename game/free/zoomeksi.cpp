@@ -1,0 +1,20 @@
+#include "game/free/zoomeksi.h"
+
+#include "platform/rendering.h"
+
+namespace bt {
+
+void zoomeksi::onPress() { buttonHeld = true; }
+
+void zoomeksi::onRelease() { buttonHeld = false; }
+
+void zoomeksi::onFrame() {
+    if (!buttonHeld) return;
+    ObjectRef camera = currentCamera();
+    if (!camera) return;
+    float fov = fieldOfView(camera) + 0.5f;
+    if (fov > 130) fov = 130;
+    setFieldOfView(camera, fov);
+}
+
+}  // namespace bt

@@ -1,0 +1,195 @@
+#include "scenes/tower_scene_parts.h"
+
+#include "game/classic/tekraroyna.h"
+#include "game/free/anladimbutonu.h"
+#include "game/free/butonsag.h"
+#include "game/free/butonsol.h"
+#include "game/free/dengekontrolu.h"
+#include "game/free/zoomarti.h"
+#include "game/free/zoomeksi.h"
+#include "platform/transforms.h"
+#include "scenes/assets/library.h"
+
+#include <cmath>
+#include <string>
+
+namespace bt::scenes {
+
+using namespace content;
+
+namespace {
+
+// The camera buttons keep the rig on a circle of this radius (4 units a second at 50
+// degrees a second).
+constexpr float orbitRadius = 4.f / (50.f * 3.14159265f / 180.f);
+
+constexpr Colour captionColour{1, 1, 1, 1};
+constexpr Colour buttonTint{0.98f, 0.86f, 0.55f, 1};
+constexpr Colour panelTint{0.16f, 0.2f, 0.28f, 0.9f};
+constexpr Colour darkText{0.18f, 0.12f, 0.06f, 1};
+
+const char* byLanguage(const char* turkish, const char* english) { return tekraroyna::dil == 1 ? english : turkish; }
+
+ObjectRef holdButton(std::string_view name, Layout where, Sprite picture) {
+    ObjectRef b = createObject(name);
+    addWidget(b, where);
+    addImage(b, picture);
+    addButton(b);
+    return b;
+}
+
+ObjectRef caption(std::string_view name, Layout where, std::string text, float pixels, Colour colour = captionColour,
+                  ObjectRef parent = {}) {
+    ObjectRef c = createObject(name, parent);
+    addWidget(c, where);
+    addText(c, std::move(text), pixels, colour);
+    return c;
+}
+
+// The arrows stand this far ahead of the camera; placing them from screen points keeps
+// them on the widgets they point at whatever the tower does.
+constexpr float arrowDistance = 0.6f;
+constexpr float referenceW = 1280, referenceH = 720;
+
+Vec3 aheadOfCamera(ObjectRef camera, float px, float py) {
+    float half = arrowDistance * std::tan(fieldOfView(camera) * 3.14159265f / 360.f);
+    return {(px / referenceW - 0.5f) * 2 * half * referenceW / referenceH, (0.5f - py / referenceH) * 2 * half, arrowDistance};
+}
+
+float pixelsToCameraUnits(ObjectRef camera, float pixels) {
+    return pixels / referenceH * 2 * arrowDistance * std::tan(fieldOfView(camera) * 3.14159265f / 360.f);
+}
+
+void arrow(ObjectRef camera, std::string_view tag, float px, float py, float screenDegrees) {
+    // The quad faces its own +z; half a turn shows its face to the camera.
+    Quat facing = quatMultiply(quatFromEuler({0, 180, 0}), quatFromEuler({0, 0, -screenDegrees}));
+    ObjectRef a = createObject(tag, camera, aheadOfCamera(camera, px, py), facing);
+    float side = pixelsToCameraUnits(camera, 96);
+    addSpriteDisplay(a, assets::library().arrowRight, {side, side});
+    setObjectTag(a, tag);
+}
+
+}  // namespace
+
+OrbitCamera buildOrbitCamera(Vec3 centre, float yawDegrees, float height, float pitchDegrees, float fieldOfView) {
+    Quat yaw = quatFromEuler({0, yawDegrees, 0});
+    Vec3 back = rotateVector(yaw, {0, 0, -orbitRadius});
+    OrbitCamera c;
+    c.kamera = createObject("kamera", {}, {centre.x + back.x, height, centre.z + back.z}, yaw);
+    c.camera = createObject("Main Camera", c.kamera, {}, quatFromEuler({pitchDegrees, 0, 0}));
+    addCamera(c.camera, fieldOfView);
+    return c;
+}
+
+void buildCameraButtons(ObjectRef kamera) {
+    const auto& lib = assets::library();
+    auto at = [](float right, float up) { return Layout{{1, 1}, {1, 1}, {-right, -up}, {96, 96}, false}; };
+    addBehaviour<butonsol>(holdButton("butonsol", at(128, 20), lib.turnLeft)).kamera = kamera;
+    addBehaviour<butonsag>(holdButton("butonsag", at(20, 20), lib.turnRight)).kamera = kamera;
+    addBehaviour<zoomeksi>(holdButton("zoomeksi", at(128, 128), lib.zoomOut));
+    addBehaviour<zoomarti>(holdButton("zoomarti", at(20, 128), lib.zoomIn));
+    caption("kamerayiyonlendir", {{1, 1}, {1, 1}, {-4, -232}, {236, 34}, false}, "Kamerayı Yönlendir", 24);
+}
+
+ObjectRef buildPushButton(std::string_view name, bool forward) {
+    const auto& lib = assets::library();
+    Layout where{{0, 1}, {0, 1}, {forward ? 164.f : 24.f, -24}, {120, 120}, false};
+    ObjectRef b = holdButton(name, where, forward ? lib.arrowRight : lib.arrowLeft);
+    addHoldKey(b, forward ? "right" : "left", byLanguage("←/→ bloğu it", "←/→ push the block"));
+    return b;
+}
+
+void buildPushCaption() {
+    caption("bloklarihareketettir", {{0, 1}, {0, 1}, {14, -150}, {280, 34}, false}, "Blokları Hareket Ettir", 24);
+}
+
+void buildReplayButton() {
+    ObjectRef b = createObject("tekraroyna");
+    addWidget(b, {{1, 0}, {1, 0}, {-124, 30}, {220, 72}, false});
+    addImage(b, assets::library().button, buttonTint);
+    addButton(b);
+    addBehaviour<tekraroyna>(b);
+    caption("tekrarbaslat", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -3}, {200, 50}, false}, "Tekrar Başlat", 26, darkText, b);
+}
+
+void buildTurnSign(Vec3 foot, float yawDegrees) {
+    Quat facing = quatFromEuler({0, yawDegrees, 0});
+    ObjectRef stand = createObject("tabelaayagi", {}, foot, facing);
+    ObjectRef sign = createObject("scoreboard", stand, {0, 2.0f, 0});
+    setLocalScale(sign, {1.9f, 0.55f, 0.06f});
+    addMesh(sign, Shape::Box, {0.22f, 0.32f, 0.45f, 1});
+    // "scoretext" counts in hundredths of a unit, so its end height 156 sits on the sign
+    // at its end height 2.3.
+    ObjectRef textStand = createObject("tabelayazisi", {}, foot + Vec3{0, 2.3f - 1.56f, 0}, facing);
+    setLocalScale(textStand, {0.01f, 0.01f, 0.01f});
+    ObjectRef text = createObject("scoretext", textStand, {0, 126, 0});
+    addWorldText(text, "", 0.2f, {1, 0.95f, 0.75f, 1});
+}
+
+void buildInstructions(ObjectRef camera) {
+    ObjectRef panel = createObject("AnladimImage");
+    addWidget(panel, {{0.5f, 0}, {0.5f, 0}, {0, 60}, {640, 250}, false});
+    addImage(panel, assets::library().panel, panelTint);
+    setObjectTag(panel, "AnladimImage");
+
+    ObjectRef text = caption("aciklama", {{0.5f, 0}, {0.5f, 0}, {0, 18}, {600, 130}, false},
+                             "Hareket ettirmek istediğiniz\nbloklara tıklayın ve\nok tuşlarıyla hareket ettirin.", 30,
+                             captionColour, panel);
+    setObjectTag(text, "AnladimText");
+
+    // The button has no button part: hidden with the overlay, it no longer takes presses.
+    ObjectRef ok = createObject("Anladımbutonu", panel);
+    addWidget(ok, {{0.5f, 1}, {0.5f, 1}, {0, -18}, {240, 72}, false});
+    addImage(ok, assets::library().button, buttonTint);
+    setObjectTag(ok, "AnladimButonu");
+    addBehaviour<Anladımbutonu>(ok);
+    ObjectRef okText = caption("anladimbutonuText", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -3}, {220, 50}, false}, "Anladım!", 30,
+                               darkText, ok);
+    setObjectTag(okText, "ButonText");
+
+    setObjectTag(caption("AnladimText2", {{0, 0}, {0, 0.5f}, {900, 430}, {300, 40}, false},
+                         byLanguage("Bir bloğa dokun", "Touch a block"), 26),
+                 "AnladimText2");
+    setObjectTag(caption("AnladimText3", {{0, 0}, {0, 0.5f}, {330, 470}, {320, 40}, false},
+                         byLanguage("Basılı tut: blok kayar", "Hold: the block slides"), 26),
+                 "AnladimText3");
+    setObjectTag(caption("AnladimText4", {{0, 0}, {1, 0.5f}, {950, 400}, {320, 40}, false},
+                         byLanguage("Basılı tut: kamera döner", "Hold: the camera turns"), 26),
+                 "AnladimText4");
+
+    arrow(camera, "ok1", 840, 430, 180);
+    arrow(camera, "ok2", 270, 530, -135);
+    arrow(camera, "ok3", 1040, 460, -45);
+}
+
+void buildBalanceCheck(Vec3 centre, Vec3 size) {
+    const auto& lib = assets::library();
+    ObjectRef win = createObject("kazandiniz");
+    addSoundSource(win, lib.win);
+    ObjectRef lose = createObject("kaybettiniz");
+    addSoundSource(lose, lib.lose);
+
+    ObjectRef dialog = createObject("SonucDialog");
+    addWidget(dialog, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 110}, {460, 210}, false});
+    addImage(dialog, lib.panel, panelTint);
+    caption("SonucBaslik", {{0.5f, 0}, {0.5f, 0}, {0, 16}, {420, 60}, false}, byLanguage("Kule Yıkıldı", "The Tower Fell"), 38,
+            captionColour, dialog);
+    ObjectRef again = createObject("SonucTekrar", dialog);
+    addWidget(again, {{0.5f, 1}, {0.5f, 1}, {0, -22}, {260, 80}, false});
+    addImage(again, lib.button, buttonTint);
+    addButton(again);
+    addBehaviour<tekraroyna>(again);
+    caption("SonucTekrarText", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -3}, {240, 56}, false}, byLanguage("Tekrar Oyna", "Play Again"),
+            30, darkText, again);
+    setActive(dialog, false);
+
+    ObjectRef volume = createObject("dengekontrolu", {}, centre);
+    setLocalScale(volume, size);
+    addBody(volume, Body::Trigger);
+    auto& check = addBehaviour<dengekontrolu>(volume);
+    check.kazandiniz = win;
+    check.kaybettiniz = lose;
+    check.SonucDialog = dialog;
+}
+
+}  // namespace bt::scenes
