@@ -1,9 +1,103 @@
+// "freeoyunekrani": free play. A tower of 16 floors on its pedestal; every press lets the
+// first block that lands on the ground be taken away and rebuilt into the next of the 27
+// slots on top, until the tower falls into the balance check.
 #include "scenes/scene_list.h"
 
-#include "platform/content.h"
+#include "game/free/gerihareket.h"
+#include "game/free/ilerihareket.h"
+#include "game/free/kuphareket.h"
+#include "platform/transforms.h"
+#include "platform/widgets.h"
+#include "scenes/assets/library.h"
+#include "scenes/overlays.h"
+#include "scenes/tower_layout.h"
+#include "scenes/tower_scene_parts.h"
+
+#include <string>
 
 namespace bt::scenes {
 
-void buildFreePlay() { content::addCamera(content::createObject("Main Camera"), 60); }
+using namespace content;
+
+namespace {
+
+// The blocks' first top slot ends at (13.40709, 5.543375, 5.31), lying along x: the
+// tower stands on that axis, and its top floor lies across it with its top 0.15 below.
+constexpr int floors = 16;
+constexpr Vec3 towerFoot{13.40709f, 5.543375f - 0.15f - blockSize.y * floors, 5.31f};
+constexpr int balanceBlock = (floors - 1) * 3 + 1;  // the top floor's middle block
+
+struct BlockParts {
+    ObjectRef blok, blokneredencikacak, click, tahtadusme, efekt;
+};
+
+BlockParts buildBlockParts() {
+    const auto& lib = assets::library();
+    BlockParts p;
+    p.blokneredencikacak = createObject("blokneredencikacak");
+    p.click = createObject("click");
+    addSoundSource(p.click, lib.woodKnock);
+    p.tahtadusme = createObject("tahtadusme");
+    addSoundSource(p.tahtadusme, lib.woodDrop);
+    p.efekt = createObject("efekt");
+    addEffect(p.efekt, Effect::Dust, 1.2f);
+    makeTemplate(p.efekt);
+
+    p.blok = createObject("blok");
+    setLocalScale(p.blok, blockSize);
+    addMesh(p.blok, Shape::Box, colours::white, true);
+    addBody(p.blok, Body::Dynamic, 1.f);
+    return p;
+}
+
+void attachBlock(ObjectRef block, const BlockParts& p) {
+    auto& k = addBehaviour<kuphareket>(block);
+    k.blok = p.blok;
+    k.blokneredencikacak = p.blokneredencikacak;
+    k.click = p.click;
+    k.tahtadusme = p.tahtadusme;
+    k.efekt = p.efekt;
+}
+
+std::string blockName(int k) { return k == 0 ? std::string("Cube") : "Cube " + std::to_string(k); }
+
+}  // namespace
+
+void buildFreePlay() {
+    setLightDirection({-0.45f, -1.f, 0.35f});
+    buildGround("zemin", "zemin");
+    buildTable("masa", "masa", towerFoot);
+
+    BlockParts parts = buildBlockParts();
+    // Copies of the template are blocks like the others: pressed, pushed and rebuilt in turn.
+    attachBlock(parts.blok, parts);
+    makeTemplate(parts.blok);
+    buildTower({floors, towerFoot, 0}, blockName, [&](int k, int, ObjectRef block) {
+        attachBlock(block, parts);
+        if (k == balanceBlock) setObjectTag(block, "denge");
+    });
+
+    Vec3 axis{towerFoot.x, 0, towerFoot.z};
+    OrbitCamera camera = buildOrbitCamera(axis, -35, 4.3f, 15, 60);
+    // The camera rides behind its rig, so the whole tower and the slots above it show
+    // while the rig circles the tower's axis.
+    setLocalPosition(camera.camera, {0, 1.6f, -4.5f});
+    buildCameraButtons(camera.kamera);
+
+    addBehaviour<gerihareket>(buildPushButton("gerihareket", false));
+    addBehaviour<ilerihareket>(buildPushButton("ilerihareket", true));
+    buildPushCaption();
+    buildReplayButton();
+
+    // The top block reaches this slab over the ground only when the tower falls.
+    buildBalanceCheck(axis + Vec3{0, 0.25f, 0}, {40, 0.5f, 40});
+    ObjectRef result = createObject("scoretext");
+    addWidget(result, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {700, 70}, false});
+    addText(result, "", 46, {1, 0.95f, 0.75f, 1});
+
+    buildInstructions(camera.camera);
+    addMusicSwitch();
+    addScreenFade();
+}
 
 }  // namespace bt::scenes
