@@ -1,0 +1,34 @@
+#include "engine/render/gl.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace bt::render::gl {
+
+bool load(std::string& message) {
+#define BT_GL_LOAD(type, name)                                                    \
+    name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));             \
+    if (!name) {                                                                  \
+        message = "OpenGL function gl" #name " is missing from the graphics driver"; \
+        return false;                                                             \
+    }
+    BT_GL_FUNCTIONS(BT_GL_LOAD)
+#undef BT_GL_LOAD
+    return true;
+}
+
+bool isEs() {
+    const auto* version = reinterpret_cast<const char*>(GetString(GL_VERSION));
+    return version && std::strncmp(version, "OpenGL ES", 9) == 0;
+}
+
+const char* shaderHeader() {
+    return isEs() ? "#version 300 es\n"
+                    "precision highp float;\n"
+                    "precision highp int;\n"
+                    "precision highp sampler2DShadow;\n"
+                  : "#version 330 core\n";
+}
+
+}  // namespace bt::render::gl

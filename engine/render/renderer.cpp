@@ -1,0 +1,464 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/effects.h"
+#include "engine/render/gl.h"
+#include "engine/render/meshes.h"
+#include "engine/render/shader_program.h"
+#include "engine/render/shaders.h"
+#include "engine/render/shadow_fit.h"
+#include "engine/render/text_layout.h"
+#include "engine/render/text_raster.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <array>
+
+namespace bt::render {
+
+namespace {
+
+constexpr std::array allMeshes{Mesh::Box, Mesh::Cylinder, Mesh::Plane, Mesh::Sphere};
+
+struct MeshBuffers {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei count = 0;
+};
+
+struct ParticleVertex {
+    glm::vec3 position;
+    glm::vec2 corner;
+    glm::vec4 colour;
+};
+
+void* offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
+
+MeshBuffers uploadMesh(const MeshData& data) {
+    MeshBuffers b;
+    gl::GenVertexArrays(1, &b.vao);
+    gl::BindVertexArray(b.vao);
+    gl::GenBuffers(1, &b.vbo);
+    gl::BindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+                   data.vertices.data(), GL_STATIC_DRAW);
+    gl::GenBuffers(1, &b.ibo);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
+                   data.indices.data(), GL_STATIC_DRAW);
+    gl::EnableVertexAttribArray(shaders::position);
+    gl::VertexAttribPointer(shaders::position, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                            offset(offsetof(MeshVertex, position)));
+    gl::EnableVertexAttribArray(shaders::normal);
+    gl::VertexAttribPointer(shaders::normal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                            offset(offsetof(MeshVertex, normal)));
+    b.count = static_cast<GLsizei>(data.indices.size());
+    gl::BindVertexArray(0);
+    return b;
+}
+
+void deleteMesh(MeshBuffers& b) {
+    gl::DeleteVertexArrays(1, &b.vao);
+    gl::DeleteBuffers(1, &b.vbo);
+    gl::DeleteBuffers(1, &b.ibo);
+}
+
+GLuint makeTexture(int width, int height, const std::uint8_t* rgba, bool mipmaps) {
+    GLuint t = 0;
+    gl::GenTextures(1, &t);
+    gl::BindTexture(GL_TEXTURE_2D, t);
+    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    if (mipmaps) gl::GenerateMipmap(GL_TEXTURE_2D);
+    return t;
+}
+
+bool isDegenerate(const glm::mat4& m) { return std::abs(glm::determinant(glm::mat3(m))) < 1e-12f; }
+
+// A mirroring model matrix turns the triangles' winding around.
+void windFor(const glm::mat4& m) { gl::FrontFace(glm::determinant(glm::mat3(m)) < 0.f ? GL_CW : GL_CCW); }
+
+// Planes lie flat under everything, so they only receive.
+bool castsShadow(const MeshDraw& m) { return m.mesh != Mesh::Plane && m.colour.a > 0.f && !isDegenerate(m.model); }
+
+}  // namespace
+
+struct Renderer::Gpu {
+    ShaderProgram lit, depth, image, particle;
+    struct {
+        int model, normalMatrix, viewProjection, lightMatrix, scale, normalOffset;
+        int colour, wood, shadows, toLight, camera, shadowTexel, shadowMap;
+    } litAt{};
+    int depthLightModel = -1;
+    int imageTransform = -1, imageSampler = -1, imageTint = -1;
+    int particleViewProjection = -1;
+
+    std::array<MeshBuffers, allMeshes.size()> meshes{};
+    GLuint quadVao = 0, quadVbo = 0;
+    GLuint particleVao = 0, particleVbo = 0;
+    GLuint white = 0;
+    GLuint shadowTexture = 0, shadowFbo = 0;
+
+    ~Gpu() {
+        for (MeshBuffers& m : meshes) deleteMesh(m);
+        gl::DeleteVertexArrays(1, &quadVao);
+        gl::DeleteBuffers(1, &quadVbo);
+        gl::DeleteVertexArrays(1, &particleVao);
+        gl::DeleteBuffers(1, &particleVbo);
+        gl::DeleteTextures(1, &white);
+        gl::DeleteTextures(1, &shadowTexture);
+        gl::DeleteFramebuffers(1, &shadowFbo);
+    }
+
+    bool build(std::string& message) {
+        using namespace shaders;
+        if (!lit.build("lit", litVertex, litFragment, {{"aPosition", position}, {"aNormal", normal}}, message) ||
+            !depth.build("shadow", depthVertex, depthFragment, {{"aPosition", position}}, message) ||
+            !image.build("image", imageVertex, imageFragment, {{"aPosition", position}}, message) ||
+            !particle.build("particle", particleVertex, particleFragment,
+                            {{"aPosition", position}, {"aTexCoord", texCoord}, {"aColour", colour}}, message))
+            return false;
+        litAt = {lit.uniform("uModel"),  lit.uniform("uNormalMatrix"), lit.uniform("uViewProjection"),
+                 lit.uniform("uLightMatrix"), lit.uniform("uScale"), lit.uniform("uNormalOffset"),
+                 lit.uniform("uColour"), lit.uniform("uWood"), lit.uniform("uShadows"),
+                 lit.uniform("uToLight"), lit.uniform("uCamera"), lit.uniform("uShadowTexel"),
+                 lit.uniform("uShadowMap")};
+        depthLightModel = depth.uniform("uLightModel");
+        imageTransform = image.uniform("uTransform");
+        imageSampler = image.uniform("uImage");
+        imageTint = image.uniform("uTint");
+        particleViewProjection = particle.uniform("uViewProjection");
+
+        for (std::size_t i = 0; i < allMeshes.size(); ++i) meshes[i] = uploadMesh(buildMesh(allMeshes[i]));
+
+        const float quad[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+        gl::GenVertexArrays(1, &quadVao);
+        gl::BindVertexArray(quadVao);
+        gl::GenBuffers(1, &quadVbo);
+        gl::BindBuffer(GL_ARRAY_BUFFER, quadVbo);
+        gl::BufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
+        gl::EnableVertexAttribArray(position);
+        gl::VertexAttribPointer(position, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+
+        gl::GenVertexArrays(1, &particleVao);
+        gl::BindVertexArray(particleVao);
+        gl::GenBuffers(1, &particleVbo);
+        gl::BindBuffer(GL_ARRAY_BUFFER, particleVbo);
+        gl::EnableVertexAttribArray(position);
+        gl::VertexAttribPointer(position, 3, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                                offset(offsetof(ParticleVertex, position)));
+        gl::EnableVertexAttribArray(texCoord);
+        gl::VertexAttribPointer(texCoord, 2, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                                offset(offsetof(ParticleVertex, corner)));
+        gl::EnableVertexAttribArray(colour);
+        gl::VertexAttribPointer(colour, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                                offset(offsetof(ParticleVertex, colour)));
+        gl::BindVertexArray(0);
+
+        const std::uint8_t opaqueWhite[] = {255, 255, 255, 255};
+        white = makeTexture(1, 1, opaqueWhite, false);
+
+        gl::GenTextures(1, &shadowTexture);
+        gl::BindTexture(GL_TEXTURE_2D, shadowTexture);
+        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, shadowMapSize, shadowMapSize, 0, GL_DEPTH_COMPONENT,
+                       GL_UNSIGNED_SHORT, nullptr);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        gl::GenFramebuffers(1, &shadowFbo);
+        gl::BindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+        const GLenum none = GL_NONE;
+        gl::DrawBuffers(1, &none);
+        gl::ReadBuffer(GL_NONE);
+        const bool complete = gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete) {
+            message = "the graphics driver cannot render the shadow map";
+            return false;
+        }
+        return true;
+    }
+
+    const MeshBuffers& mesh(Mesh m) const { return meshes[static_cast<std::size_t>(m)]; }
+};
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+    if (!gpu_) return;
+    for (const auto& [id, texture] : textures_) gl::DeleteTextures(1, &texture);
+}
+
+bool Renderer::init(std::string& message) {
+    if (!gl::load(message)) return false;
+    auto gpu = std::make_unique<Gpu>();
+    if (!gpu->build(message)) return false;
+    gpu_ = std::move(gpu);
+    return true;
+}
+
+void Renderer::setTextRaster(const TextRaster* raster) {
+    textRaster_ = raster;
+    for (TextureId t : textCache_.clear()) release(t);
+}
+
+TextureId Renderer::upload(const Bitmap& picture) {
+    if (!gpu_ || picture.empty() ||
+        picture.rgba.size() != static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4)
+        return 0;
+    // Premultiplied, so filtering never pulls dark fringes in from transparent texels.
+    std::vector<std::uint8_t> premultiplied(picture.rgba);
+    for (std::size_t i = 0; i < premultiplied.size(); i += 4) {
+        const unsigned a = premultiplied[i + 3];
+        for (std::size_t c = 0; c < 3; ++c)
+            premultiplied[i + c] = static_cast<std::uint8_t>((premultiplied[i + c] * a + 127) / 255);
+    }
+    const TextureId id = nextTexture_++;
+    textures_[id] = makeTexture(picture.width, picture.height, premultiplied.data(), true);
+    return id;
+}
+
+void Renderer::release(TextureId texture) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) return;
+    gl::DeleteTextures(1, &it->second);
+    textures_.erase(it);
+}
+
+unsigned Renderer::glTexture(TextureId texture) const {
+    if (texture == 0) return gpu_->white;
+    auto it = textures_.find(texture);
+    return it == textures_.end() ? 0 : it->second;
+}
+
+void Renderer::finish() {
+    if (gpu_) gl::Finish();
+}
+
+void Renderer::draw(const Frame& frame, int width, int height) {
+    if (!gpu_ || width <= 0 || height <= 0) return;
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const ShadowView shadow = fitShadow(frame, aspect, shadowMapSize);
+    if (shadow.any) drawShadowMap(frame, shadow);
+
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::Viewport(0, 0, width, height);
+    gl::ClearColor(frame.clearColour.r, frame.clearColour.g, frame.clearColour.b, 1.f);
+    gl::DepthMask(GL_TRUE);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LESS);
+    gl::BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl::Disable(GL_BLEND);
+
+    const glm::mat4 viewProjection = cameraProjection(frame.camera, aspect) * cameraView(frame.camera);
+    drawMeshes(frame, viewProjection, shadow);
+    gl::Enable(GL_BLEND);
+    gl::DepthMask(GL_FALSE);
+    gl::Disable(GL_CULL_FACE);
+    drawSprites(frame, viewProjection);
+    drawEffects(frame, viewProjection);
+    gl::Disable(GL_DEPTH_TEST);
+    drawUi(frame, width, height);
+    gl::DepthMask(GL_TRUE);
+    gl::Disable(GL_BLEND);
+    gl::FrontFace(GL_CCW);
+    gl::BindVertexArray(0);
+    for (TextureId t : textCache_.endFrame()) release(t);
+}
+
+void Renderer::drawShadowMap(const Frame& frame, const ShadowView& shadow) {
+    // A still tower under a still sun keeps last frame's map.
+    ShadowCasters casters{shadow.viewProjection, {}};
+    for (const MeshDraw& m : frame.meshes) {
+        if (castsShadow(m)) casters.models.emplace_back(m.mesh, m.model);
+    }
+    if (casters == shadowCasters_) return;
+    shadowCasters_ = std::move(casters);
+
+    gl::BindFramebuffer(GL_FRAMEBUFFER, gpu_->shadowFbo);
+    gl::Viewport(0, 0, shadowMapSize, shadowMapSize);
+    gl::DepthMask(GL_TRUE);
+    gl::Clear(GL_DEPTH_BUFFER_BIT);
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LESS);
+    gl::Disable(GL_BLEND);
+    // Only the far sides of solids: half the work, and lit faces never shadow themselves.
+    gl::Enable(GL_CULL_FACE);
+    gl::CullFace(GL_FRONT);
+    gl::Enable(GL_POLYGON_OFFSET_FILL);
+    gl::PolygonOffset(1.5f, 2.f);
+    gpu_->depth.use();
+    for (const MeshDraw& m : frame.meshes) {
+        if (!castsShadow(m)) continue;
+        const MeshBuffers& b = gpu_->mesh(m.mesh);
+        const glm::mat4 lightModel = shadow.viewProjection * m.model;
+        windFor(m.model);
+        gl::UniformMatrix4fv(gpu_->depthLightModel, 1, GL_FALSE, glm::value_ptr(lightModel));
+        gl::BindVertexArray(b.vao);
+        gl::DrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_SHORT, nullptr);
+    }
+    gl::Disable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, const ShadowView& shadow) {
+    const auto& at = gpu_->litAt;
+    gpu_->lit.use();
+    gl::UniformMatrix4fv(at.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    gl::UniformMatrix4fv(at.lightMatrix, 1, GL_FALSE, glm::value_ptr(shadow.viewProjection));
+    gl::Uniform1i(at.shadows, shadow.any ? 1 : 0);
+    gl::Uniform1f(at.normalOffset, shadow.texelSize * 1.5f);
+    const glm::vec2 texel(1.f / shadowMapSize);
+    gl::Uniform2fv(at.shadowTexel, 1, glm::value_ptr(texel));
+    const float len = glm::length(frame.lightDirection);
+    const glm::vec3 toLight = len > 1e-6f ? -frame.lightDirection / len : glm::vec3(0, 1, 0);
+    gl::Uniform3fv(at.toLight, 1, glm::value_ptr(toLight));
+    gl::Uniform3fv(at.camera, 1, glm::value_ptr(frame.camera.position));
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, gpu_->shadowTexture);
+    gl::Uniform1i(at.shadowMap, 0);
+
+    // Opaque solids nearest first and the wide planes after them, so hidden ground is
+    // never shaded; see-through meshes last, farthest first, over everything.
+    std::vector<const MeshDraw*> order;
+    order.reserve(frame.meshes.size());
+    for (const MeshDraw& m : frame.meshes) {
+        if (m.colour.a > 0.f && !isDegenerate(m.model)) order.push_back(&m);
+    }
+    const auto firstClear =
+        std::stable_partition(order.begin(), order.end(), [](const MeshDraw* m) { return m->colour.a >= 1.f; });
+    const glm::vec3 eye = frame.camera.position;
+    const auto distance = [&](const MeshDraw* m) { return glm::distance(glm::vec3(m->model[3]), eye); };
+    std::stable_sort(order.begin(), firstClear, [&](const MeshDraw* a, const MeshDraw* b) {
+        if (isClosed(a->mesh) != isClosed(b->mesh)) return isClosed(a->mesh);
+        return distance(a) < distance(b);
+    });
+    std::stable_sort(firstClear, order.end(),
+                     [&](const MeshDraw* a, const MeshDraw* b) { return distance(a) > distance(b); });
+
+    gl::CullFace(GL_BACK);
+    for (auto it = order.begin(); it != order.end(); ++it) {
+        const MeshDraw& m = **it;
+        if (it == firstClear) {
+            gl::Enable(GL_BLEND);
+            gl::DepthMask(GL_FALSE);
+        }
+        isClosed(m.mesh) ? gl::Enable(GL_CULL_FACE) : gl::Disable(GL_CULL_FACE);
+        windFor(m.model);
+        const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(m.model));
+        const glm::vec3 scale(glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
+                              glm::length(glm::vec3(m.model[2])));
+        gl::UniformMatrix4fv(at.model, 1, GL_FALSE, glm::value_ptr(m.model));
+        gl::UniformMatrix3fv(at.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        gl::Uniform3fv(at.scale, 1, glm::value_ptr(scale));
+        gl::Uniform4fv(at.colour, 1, glm::value_ptr(m.colour));
+        gl::Uniform1i(at.wood, m.wood ? 1 : 0);
+        const MeshBuffers& b = gpu_->mesh(m.mesh);
+        gl::BindVertexArray(b.vao);
+        gl::DrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_SHORT, nullptr);
+    }
+}
+
+void Renderer::drawImage(unsigned texture, const glm::mat4& transform, const glm::vec4& tint) {
+    gl::UniformMatrix4fv(gpu_->imageTransform, 1, GL_FALSE, glm::value_ptr(transform));
+    gl::Uniform4fv(gpu_->imageTint, 1, glm::value_ptr(tint));
+    gl::BindTexture(GL_TEXTURE_2D, texture);
+    gl::DrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+void Renderer::drawSprites(const Frame& frame, const glm::mat4& viewProjection) {
+    if (frame.sprites.empty()) return;
+    std::vector<const SpriteDraw*> order;
+    for (const SpriteDraw& s : frame.sprites) order.push_back(&s);
+    const glm::vec3 eye = frame.camera.position;
+    std::stable_sort(order.begin(), order.end(), [&](const SpriteDraw* a, const SpriteDraw* b) {
+        return glm::distance(glm::vec3(a->model[3]), eye) > glm::distance(glm::vec3(b->model[3]), eye);
+    });
+    gpu_->image.use();
+    gl::Uniform1i(gpu_->imageSampler, 0);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindVertexArray(gpu_->quadVao);
+    // The quad's 0..1 corners become -0.5..0.5 with the picture's top row at +y.
+    const glm::mat4 toUnit = glm::scale(glm::translate(glm::mat4(1.f), glm::vec3(-0.5f, 0.5f, 0)), glm::vec3(1, -1, 1));
+    for (const SpriteDraw* s : order) {
+        const unsigned texture = glTexture(s->texture);
+        if (texture) drawImage(texture, viewProjection * s->model * toUnit, s->tint);
+    }
+}
+
+void Renderer::drawEffects(const Frame& frame, const glm::mat4& viewProjection) {
+    std::vector<Particle> particles;
+    for (const EffectDraw& e : frame.effects) {
+        std::vector<Particle> some = effectParticles(e);
+        particles.insert(particles.end(), some.begin(), some.end());
+    }
+    if (particles.empty()) return;
+    const glm::vec3 eye = frame.camera.position;
+    std::stable_sort(particles.begin(), particles.end(), [&](const Particle& a, const Particle& b) {
+        return glm::distance(a.position, eye) > glm::distance(b.position, eye);
+    });
+    const glm::vec3 right = frame.camera.rotation * glm::vec3(-1, 0, 0);
+    const glm::vec3 up = frame.camera.rotation * glm::vec3(0, 1, 0);
+    std::vector<ParticleVertex> vertices;
+    vertices.reserve(particles.size() * 6);
+    for (const Particle& p : particles) {
+        const glm::vec4 c(glm::vec3(p.colour) * p.colour.a, p.colour.a * (1.f - p.glow));
+        for (glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, -1),
+                                 glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+            vertices.push_back({p.position + (right * corner.x + up * corner.y) * p.radius, corner, c});
+        }
+    }
+    gpu_->particle.use();
+    gl::UniformMatrix4fv(gpu_->particleViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    gl::BindVertexArray(gpu_->particleVao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, gpu_->particleVbo);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(ParticleVertex)),
+                   vertices.data(), GL_STREAM_DRAW);
+    gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+const TextCache::Entry* Renderer::textPicture(const UiDraw& text) {
+    if (!textRaster_ || text.text.empty() || !(text.fontPixels > 0.f)) return nullptr;
+    if (const TextCache::Entry* hit = textCache_.find(text.text, text.fontPixels, text.align)) return hit;
+    // Drawn in white and tinted when shown, so a fading text is rasterised only once.
+    const Bitmap picture = textRaster_->render(text.text, text.fontPixels, text.align, glm::vec4(1.f));
+    if (picture.empty()) return nullptr;
+    textCache_.insert(text.text, text.fontPixels, text.align, {upload(picture), picture.width, picture.height});
+    return textCache_.find(text.text, text.fontPixels, text.align);
+}
+
+void Renderer::drawUi(const Frame& frame, int width, int height) {
+    if (frame.ui.empty()) return;
+    gpu_->image.use();
+    gl::Uniform1i(gpu_->imageSampler, 0);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindVertexArray(gpu_->quadVao);
+    const glm::mat4 screen =
+        glm::ortho(0.f, static_cast<float>(width), static_cast<float>(height), 0.f, -1.f, 1.f);
+    const auto place = [&](float x, float y, float w, float h) {
+        return glm::scale(glm::translate(screen, glm::vec3(x, y, 0)), glm::vec3(w, h, 1));
+    };
+    for (const UiDraw& u : frame.ui) {
+        if (u.kind == UiDraw::Kind::Rect) {
+            const unsigned texture = glTexture(u.texture);
+            if (texture) drawImage(texture, place(u.x, u.y, u.w, u.h), u.colour);
+            continue;
+        }
+        const TextCache::Entry* picture = textPicture(u);
+        if (!picture) continue;
+        const unsigned texture = glTexture(picture->texture);
+        const PixelRect r = placeText(u, picture->width, picture->height);
+        if (texture) drawImage(texture, place(r.x, r.y, r.w, r.h), u.colour);
+    }
+}
+
+}  // namespace bt::render

@@ -1,0 +1,160 @@
+#include "engine/render/shaders.h"
+
+namespace bt::render::shaders {
+
+const char* const litVertex = R"(
+in vec3 aPosition;
+in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uLightMatrix;
+uniform vec3 uScale;
+uniform float uNormalOffset;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vGrain;
+out vec4 vLight;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vWorld = world.xyz;
+    vNormal = n;
+    vGrain = aPosition * uScale;
+    // Looking the shadow up a little off the surface keeps lit faces free of acne.
+    vLight = uLightMatrix * vec4(world.xyz + n * uNormalOffset, 1.0);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const litFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vGrain;
+in vec4 vLight;
+uniform vec4 uColour;
+uniform int uWood;
+uniform int uShadows;
+uniform vec3 uToLight;
+uniform vec3 uCamera;
+uniform vec2 uShadowTexel;
+uniform sampler2DShadow uShadowMap;
+out vec4 fragColour;
+
+float hash(vec3 p) {
+    p = fract(p * 0.3183099 + 0.1);
+    p *= 17.0;
+    return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+
+float noise(vec3 x) {
+    vec3 i = floor(x);
+    vec3 f = fract(x);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(mix(hash(i), hash(i + vec3(1, 0, 0)), f.x),
+                   mix(hash(i + vec3(0, 1, 0)), hash(i + vec3(1, 1, 0)), f.x), f.y),
+               mix(mix(hash(i + vec3(0, 0, 1)), hash(i + vec3(1, 0, 1)), f.x),
+                   mix(hash(i + vec3(0, 1, 1)), hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
+}
+
+// Growth rings around a trunk that runs along the block's length (its x axis), cut
+// off-centre as planks are, with fine fibres along the length.
+vec3 woodGrain(vec3 p) {
+    vec2 q = p.yz + vec2(0.83, 0.47);
+    float wobble = noise(p * vec3(0.9, 3.0, 3.0));
+    float ring = fract(length(q) * 11.0 + wobble * 1.6);
+    float late = smoothstep(0.55, 0.95, ring) * (1.0 - smoothstep(0.95, 1.0, ring));
+    float fibre = noise(vec3(p.x * 3.0, p.y * 70.0, p.z * 70.0));
+    vec3 early = vec3(0.90, 0.72, 0.48);
+    vec3 dark = vec3(0.64, 0.43, 0.24);
+    return mix(early, dark, clamp(0.75 * late + 0.3 * fibre - 0.05, 0.0, 1.0));
+}
+
+float sunlight() {
+    if (uShadows == 0) return 1.0;
+    vec3 s = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
+    float sum = 0.0;
+    sum += texture(uShadowMap, vec3(s.xy + vec2(-0.75, -0.75) * uShadowTexel, s.z));
+    sum += texture(uShadowMap, vec3(s.xy + vec2(0.75, -0.75) * uShadowTexel, s.z));
+    sum += texture(uShadowMap, vec3(s.xy + vec2(-0.75, 0.75) * uShadowTexel, s.z));
+    sum += texture(uShadowMap, vec3(s.xy + vec2(0.75, 0.75) * uShadowTexel, s.z));
+    return sum * 0.25;
+}
+
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 albedo = uColour.rgb;
+    if (uWood != 0) albedo *= woodGrain(vGrain);
+    float facing = dot(n, uToLight);
+    float sun = facing > 0.0 ? facing * sunlight() : 0.0;
+    vec3 sky = mix(vec3(0.30, 0.28, 0.26), vec3(0.42, 0.46, 0.55), n.y * 0.5 + 0.5);
+    vec3 toEye = normalize(uCamera - vWorld);
+    float shine = pow(max(dot(n, normalize(toEye + uToLight)), 0.0), 24.0) * (uWood != 0 ? 0.12 : 0.25);
+    vec3 lit = albedo * (sky + vec3(1.0, 0.95, 0.86) * sun) + vec3(shine * sun);
+    fragColour = vec4(min(lit, vec3(1.0)) * uColour.a, uColour.a);
+}
+)";
+
+const char* const depthVertex = R"(
+in vec3 aPosition;
+uniform mat4 uLightModel;
+void main() {
+    gl_Position = uLightModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const depthFragment = R"(
+void main() {
+}
+)";
+
+// Sprites and interface images: textures hold premultiplied alpha.
+const char* const imageVertex = R"(
+in vec2 aPosition;
+uniform mat4 uTransform;
+out vec2 vTexCoord;
+void main() {
+    vTexCoord = aPosition;
+    gl_Position = uTransform * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* const imageFragment = R"(
+in vec2 vTexCoord;
+uniform sampler2D uImage;
+uniform vec4 uTint;
+out vec4 fragColour;
+void main() {
+    fragColour = texture(uImage, vTexCoord) * vec4(uTint.rgb * uTint.a, uTint.a);
+}
+)";
+
+const char* const particleVertex = R"(
+in vec3 aPosition;
+in vec2 aTexCoord;
+in vec4 aColour;
+uniform mat4 uViewProjection;
+out vec2 vCorner;
+out vec4 vColour;
+void main() {
+    vCorner = aTexCoord;
+    vColour = aColour;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+// Colour arrives premultiplied, with alpha already lowered for glowing particles.
+const char* const particleFragment = R"(
+in vec2 vCorner;
+in vec4 vColour;
+out vec4 fragColour;
+void main() {
+    float d = dot(vCorner, vCorner);
+    float soft = max(1.0 - d, 0.0);
+    fragColour = vColour * (soft * soft);
+}
+)";
+
+}  // namespace bt::render::shaders

@@ -1,0 +1,102 @@
+#include "engine/render/shadow_fit.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace bt::render {
+
+namespace {
+
+constexpr float nearPlane = 0.05f;
+constexpr float farPlane = 200.f;
+
+struct Box {
+    glm::vec3 lo{std::numeric_limits<float>::max()};
+    glm::vec3 hi{std::numeric_limits<float>::lowest()};
+    void add(glm::vec3 p) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    bool empty() const { return lo.x > hi.x; }
+};
+
+Box unitBoxIn(const glm::mat4& m) {
+    Box b;
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner((i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
+        b.add(glm::vec3(m * glm::vec4(corner, 1.f)));
+    }
+    return b;
+}
+
+glm::vec3 lightDirection(const Frame& frame) {
+    const float len = glm::length(frame.lightDirection);
+    return len > 1e-6f ? frame.lightDirection / len : glm::vec3(0, -1, 0);
+}
+
+}  // namespace
+
+glm::mat4 cameraView(const CameraView& camera) {
+    const glm::vec3 forward = camera.rotation * glm::vec3(0, 0, 1);
+    const glm::vec3 up = camera.rotation * glm::vec3(0, 1, 0);
+    return glm::lookAt(camera.position, camera.position + forward, up);
+}
+
+glm::mat4 cameraProjection(const CameraView& camera, float aspect) {
+    const float fov = glm::radians(std::clamp(camera.fovDegrees, 1.f, 179.f));
+    return glm::perspective(fov, aspect > 0.f ? aspect : 1.f, nearPlane, farPlane);
+}
+
+ShadowView fitShadow(const Frame& frame, float aspect, int mapSize) {
+    const glm::vec3 dir = lightDirection(frame);
+    const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 light = glm::lookAt(glm::vec3(0), dir, up);
+
+    // Planes lie flat under everything, so they only receive.
+    Box casters, everything;
+    for (const MeshDraw& m : frame.meshes) {
+        const Box b = unitBoxIn(light * m.model);
+        everything.add(b.lo);
+        everything.add(b.hi);
+        if (m.mesh != Mesh::Plane) {
+            casters.add(b.lo);
+            casters.add(b.hi);
+        }
+    }
+    ShadowView out;
+    if (casters.empty()) return out;
+
+    // What the camera sees out to the shadow distance, as the light sees it.
+    const glm::mat4 toLight = light * glm::inverse(cameraView(frame.camera));
+    const float fov = glm::radians(std::clamp(frame.camera.fovDegrees, 1.f, 179.f));
+    const float ty = std::tan(fov * 0.5f);
+    const float tx = ty * (aspect > 0.f ? aspect : 1.f);
+    Box seen;
+    for (float d : {nearPlane, shadowDistance}) {
+        for (float sx : {-1.f, 1.f}) {
+            for (float sy : {-1.f, 1.f}) seen.add(glm::vec3(toLight * glm::vec4(sx * tx * d, sy * ty * d, -d, 1.f)));
+        }
+    }
+
+    const glm::vec2 lo = glm::max(glm::vec2(casters.lo), glm::vec2(seen.lo));
+    const glm::vec2 hi = glm::min(glm::vec2(casters.hi), glm::vec2(seen.hi));
+    if (lo.x >= hi.x || lo.y >= hi.y) return out;
+
+    // A square of whole units moved in whole texels, so shadow edges hold still while
+    // the camera turns.
+    const float extent = std::ceil(std::max(hi.x - lo.x, hi.y - lo.y) + 0.5f);
+    out.texelSize = extent / static_cast<float>(mapSize);
+    const glm::vec2 centre = (lo + hi) * 0.5f;
+    const glm::vec2 origin = glm::floor((centre - extent * 0.5f) / out.texelSize) * out.texelSize;
+    const float margin = 1.f;
+    const glm::mat4 ortho = glm::ortho(origin.x, origin.x + extent, origin.y, origin.y + extent,
+                                       -everything.hi.z - margin, -everything.lo.z + margin);
+    out.viewProjection = ortho * light;
+    out.any = true;
+    return out;
+}
+
+}  // namespace bt::render

@@ -1,0 +1,23 @@
+#pragma once
+// The sun's view for the shadow map: an orthographic box along the light that holds
+// every shadow the camera can see, kept tight so blocks get enough shadow texels.
+#include "engine/render/frame.h"
+
+#include <glm/glm.hpp>
+
+namespace bt::render {
+
+struct ShadowView {
+    glm::mat4 viewProjection{1.f};  // world to the map's clip space
+    float texelSize = 0;            // world units per shadow texel
+    bool any = false;               // false when nothing in view can cast a shadow
+};
+
+inline constexpr float shadowDistance = 40.f;  // beyond this from the camera, no shadows
+
+glm::mat4 cameraView(const CameraView& camera);
+glm::mat4 cameraProjection(const CameraView& camera, float aspect);
+
+ShadowView fitShadow(const Frame& frame, float aspect, int mapSize);
+
+}  // namespace bt::render
