@@ -1,9 +1,157 @@
+// Scene 1, the bomb match: 51 blocks on 17 floors on a pedestal, the time bomb beside
+// it, the camera rig, the effects and sounds, and the interface.
 #include "scenes/scene_list.h"
 
-#include "platform/content.h"
+#include "game/bomb/denge_script.h"
+#include "game/bomb/kup_script.h"
+#include "game/bomb/otomatik_oyuncu.h"
+#include "game/bomb/yeni_oyun_pc_scripti.h"
+#include "platform/settings.h"
+#include "platform/system.h"
+#include "platform/transforms.h"
+#include "scenes/assets/library.h"
+#include "scenes/bomb_match_hud.h"
+#include "scenes/tower_layout.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace bt::scenes {
 
-void buildBombMatch() { content::addCamera(content::createObject("Main Camera"), 60); }
+using namespace content;
+
+namespace {
+
+constexpr int floors = 17;
+constexpr Vec3 towerFoot{0, 1, 0};  // on top of the pedestal
+constexpr Vec3 bombAt{2.4f, 0, -2.2f};  // on the ground, off the lines along which pushed blocks fall
+
+ObjectRef sound(std::string_view name, SoundClip clip, float volume = 1, bool loop = false, bool playOnCreate = false) {
+    ObjectRef o = createObject(name);
+    addSoundSource(o, clip, volume, loop, playOnCreate);
+    return o;
+}
+
+ObjectRef effectTemplate(std::string_view name, Effect effect, float lifetime) {
+    ObjectRef o = createObject(name);
+    addEffect(o, effect, lifetime);
+    makeTemplate(o);
+    return o;
+}
+
+// The computer draws from these. Every middle block twice: pushed along its length it
+// slides out cleanly and leaves both sides holding the floor above. One side block on
+// every second floor once, for variety. Every floor is present, so while any floor is
+// intact some draw can hold.
+std::vector<std::int32_t> computerCandidates() {
+    std::vector<std::int32_t> list;
+    for (int f = 0; f < floors; ++f) list.insert(list.end(), {3 * f + 1, 3 * f + 1});
+    for (int f = 1; f < floors; f += 2) list.push_back(3 * f + (f % 4 == 1 ? 0 : 2));
+    return list;
+}
+
+// The watcher rides a thin board laid across the top floor, turned as the next floor would be: it spans all three top
+// blocks, so pushing any one of them out leaves it resting on the others, while a
+// toppling tower throws it metres sideways.
+ObjectRef buildBalanceWatcher(YeniOyunPcScripti& match) {
+    constexpr float boardHeight = 0.1f;
+    Vec3 onTop = towerFoot + Vec3{0, blockSize.y * floors + boardHeight / 2, 0};
+    ObjectRef board = createObject("DengeScript", {}, onTop, quatFromEuler({0, floors % 2 == 1 ? 90.f : 0.f, 0}));
+    setLocalScale(board, {blockSize.x, boardHeight, blockSize.z});
+    addMesh(board, Shape::Box, {0.55f, 0.22f, 0.16f, 1}, true);
+    addBody(board, Body::Dynamic, 0.3f);
+    auto& watcher = addBehaviour<DengeScript>(board);
+    watcher.BildirimBaslik = match.BildirimText;
+    watcher.kazandinizSes = match.kazandinizSes;
+    watcher.kaybettinizSes = match.kaybettinizSes;
+    return board;
+}
+
+void buildBomb(YeniOyunPcScripti& match) {
+    ObjectRef bomb = createObject("silindir", {}, bombAt + Vec3{0, 0.45f, 0});
+    setLocalScale(bomb, {0.8f, 0.9f, 0.8f});
+    addMesh(bomb, Shape::Cylinder, {0.13f, 0.13f, 0.15f, 1});
+    addBody(bomb, Body::Static);
+    ObjectRef fuse = createObject("Fitil", {}, bombAt + Vec3{0, 1.02f, 0});
+    setLocalScale(fuse, {0.12f, 0.26f, 0.12f});
+    addMesh(fuse, Shape::Cylinder, {0.45f, 0.42f, 0.38f, 1});
+    match.silindir = bomb;
+
+    ObjectRef* sticks[] = {&match.dinamit1, &match.dinamit2, &match.dinamit3, &match.dinamit4};
+    const Vec3 around[] = {{0.52f, 0, 0}, {0, 0, -0.52f}, {-0.52f, 0, 0}, {0, 0, 0.52f}};
+    for (int k = 0; k < 4; ++k) {
+        ObjectRef stick = createObject("dinamit" + std::to_string(k + 1), {}, bombAt + around[k] + Vec3{0, 0.4f, 0});
+        setLocalScale(stick, {0.17f, 0.8f, 0.17f});
+        addMesh(stick, Shape::Cylinder, {0.85f, 0.1f, 0.08f, 1});
+        *sticks[k] = stick;
+    }
+}
+
+// The rig stands on the tower's axis; the camera sits behind it, opposite its forward
+// axis, so turning the rig's forward away from a block brings that block into view.
+ObjectRef buildCameraRig(YeniOyunPcScripti& match) {
+    ObjectRef rig = createObject("Kamera", {}, {0, 3.3f, 0});
+    Vec3 eye{0, 1.8f, -11.f};
+    ObjectRef camera = createObject("Main Camera", rig, eye, lookRotation(Vec3{0, 0.75f, 0} - eye, {0, 1, 0}, {}));
+    addCamera(camera, 52);
+    match.Kamera = rig;
+    return camera;
+}
+
+}  // namespace
+
+void buildBombMatch() {
+    const auto& lib = assets::library();
+    bool english = getSetting("Dil") != 0;
+    setSkyColour({0.5f, 0.66f, 0.86f, 1});
+    setLightDirection({-0.45f, -1.f, 0.35f});
+
+    ObjectRef controller = createObject("YeniOyunPcScripti");
+    auto& match = addBehaviour<YeniOyunPcScripti>(controller);
+    match.CekilecekSayilar = computerCandidates();
+    // Stronger than the defaults and lifting: the tower is thrown apart, not nudged.
+    match.power = 14;
+    match.upforce = 2;
+
+    buildGround("zemin", "zemin");
+    buildTable("Masa", "masa", towerFoot);
+
+    ObjectRef facing = createObject("EfektYonu", {}, {}, quatFromEuler({-90, 0, 0}));  // effects rise upwards
+    match.efektNeredenCikacak = facing;
+    match.efekt = effectTemplate("PatlamaEfekti", Effect::Explosion, 2.5f);
+    ObjectRef dust = effectTemplate("TozEfekti", Effect::Dust, 1.2f);
+
+    ObjectRef knock = sound("tahtaSes", lib.woodKnock);
+    ObjectRef drop = sound("tahtaDusmeSes", lib.woodDrop);
+    buildTower({floors, towerFoot, 0}, [](int k) { return std::to_string(k); },
+               [&](int, int floor, ObjectRef block) {
+                   auto& b = addBehaviour<KupScript>(block);
+                   b.KatDurumu = floor;
+                   b.efekt = dust;
+                   b.efektNeredenCikacak = facing;
+                   b.tahtaSes = knock;
+                   b.tahtaDusmeSes = drop;
+               });
+
+    // The music is the match's background sound: the explosion silences it.
+    match.arkaplanSes = sound("muzik", lib.music, 0.05f, true, true);
+    match.ClickSes = sound("ClickSes", lib.click);
+    match.SaatliBombaSes = sound("SaatliBombaSes", lib.tickingAlarm);
+    match.PatlamaSes = sound("PatlamaSes", lib.explosion);
+    match.kazandinizSes = sound("kazandinizSes", lib.win);
+    match.kaybettinizSes = sound("kaybettinizSes", lib.lose);
+    match.siraSes = sound("siraSes", lib.turnChime);
+
+    buildBomb(match);
+    ObjectRef camera = buildCameraRig(match);
+    buildBombMatchHud(match, camera, english);
+    buildBalanceWatcher(match);
+
+    if (autoplayRequested()) {
+        ObjectRef bot = createObject("OtomatikOyuncu");
+        addBehaviour<OtomatikOyuncu>(bot).oyun = &match;
+    }
+}
 
 }  // namespace bt::scenes

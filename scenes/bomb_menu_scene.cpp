@@ -1,9 +1,95 @@
+// Scene 0, the bomb-match menu: a small wooden tower on a table behind the controls,
+// seen by a gently swaying camera.
 #include "scenes/scene_list.h"
 
-#include "platform/content.h"
+#include "platform/transforms.h"
+#include "scenes/assets/library.h"
+#include "scenes/bomb_widgets.h"
+#include "scenes/tower_layout.h"
+#include "ui/menu2_scripti.h"
+
+#include <string>
 
 namespace bt::scenes {
 
-void buildBombMenu() { content::addCamera(content::createObject("Main Camera"), 60); }
+using namespace content;
+
+namespace {
+
+constexpr Colour startGreen{0.22f, 0.68f, 0.32f, 1};
+constexpr Colour classicBlue{0.2f, 0.45f, 0.85f, 1};
+constexpr Colour inactiveGrey{0.55f, 0.55f, 0.58f, 0.85f};
+constexpr Colour trackDark{0.1f, 0.1f, 0.14f, 0.7f};
+constexpr Colour panelDark{0.08f, 0.09f, 0.13f, 0.72f};
+constexpr Colour lightText{1, 0.97f, 0.9f, 1};
+constexpr float column = 0.3f;  // the controls' column, as a fraction of the screen width
+
+void buildBackdrop() {
+    setSkyColour({0.52f, 0.7f, 0.88f, 1});
+    setLightDirection({-0.5f, -1.f, 0.4f});
+    buildGround("Zemin", "zemin");
+    buildTable("Masa", "masa", {0, 1, 0});
+    buildTower({12, {0, 1, 0}, 25}, [](int k) { return "Blok " + std::to_string(k); }, [](int, int, ObjectRef) {});
+}
+
+// The rig sways about the tower's axis; the camera sits off to one side so the tower
+// stands in the right half of the screen, clear of the controls.
+ObjectRef buildSwayingCamera() {
+    ObjectRef rig = createObject("KameraAnimasyon", {}, {0, 2.4f, 0});
+    Vec3 eye{3.7f, 1.7f, -10.5f};
+    ObjectRef camera = createObject("Main Camera", rig, eye, lookRotation(Vec3{3.7f, 0.5f, 0} - eye, {0, 1, 0}, {}));
+    addCamera(camera, 50);
+    addAnimator(rig, {AnimationState{"Salinma",
+                                     {{0, {0, 2.4f, 0}, {0, -14, 0}},
+                                      {5, {0, 2.6f, 0}, {2, 14, 0}},
+                                      {10, {0, 2.4f, 0}, {0, -14, 0}}},
+                                     true}});
+    return rig;
+}
+
+}  // namespace
+
+void buildBombMenu() {
+    const auto& lib = assets::library();
+    buildBackdrop();
+    ObjectRef rig = buildSwayingCamera();
+
+    ObjectRef controller = createObject("Menu2Scripti");
+    auto& menu = addBehaviour<Menu2Scripti>(controller);
+    menu.KameraAnimasyon = rig;
+    menu.LogoTr = lib.logoTr;
+    menu.LogoEn = lib.logoEn;
+
+    menu.Logo = imageWidget("Logo", {}, placed({column, 0}, {0.5f, 0}, {0, 14}, {460, 230}), lib.logoTr);
+
+    menu.ScrollText = textWidget("ScrollText", {}, placed({column, 0}, {0.5f, 0}, {0, 262}, {380, 46}), "", 34, lightText);
+    menu.OyunSureScrollBar = imageWidget("OyunSureScrollBar", {}, placed({column, 0}, {0.5f, 0}, {0, 312}, {400, 40}),
+                                         lib.panel, trackDark);
+    addScrollbar(menu.OyunSureScrollBar, 4, 0.25f, 0.25f, [&menu] { menu.ScrollSure(); });
+
+    menu.OyunaBasla = captionButton("OyunaBasla", {}, placed({column, 0}, {0.5f, 0}, {0, 378}, {360, 104}), startGreen,
+                                    "OyunaBaslaYazi", "Oyuna Başla", 40, [&menu] { menu.OyunaBaslaButon(); });
+    menu.LoadingBar = imageWidget("LoadingBar", {}, placed({column, 0}, {0.5f, 0}, {0, 492}, {360, 16}), lib.panel, trackDark);
+    addScrollbar(menu.LoadingBar, 0, 0, 0);
+    setActive(menu.LoadingBar, false);
+
+    menu.LiderTablosu = captionButton("LiderTablosu", {}, placed({column, 0}, {1, 0}, {-8, 526}, {232, 78}), inactiveGrey,
+                                      "LiderTablosuYazi", "Lider Tablosu", 26, [&menu] { menu.LiderTablosuButon(); },
+                                      {0.86f, 0.86f, 0.88f, 0.8f});
+    menu.KlasikOyun = captionButton("KlasikOyun", {}, placed({column, 0}, {0, 0}, {8, 526}, {232, 78}), classicBlue,
+                                    "KlasikOyunYazi", "Klasik Oyun", 26, [&menu] { menu.KlasikOyunButon(); });
+
+    menu.TrObje = imageWidget("TrObje", {}, placed({1, 0}, {1, 0}, {-156, 20}, {120, 80}), lib.flagTr);
+    addButton(menu.TrObje, [&menu] { menu.TrButonu(); });
+    menu.EnObje = imageWidget("EnObje", {}, placed({1, 0}, {1, 0}, {-24, 20}, {120, 80}), lib.flagEn);
+    addButton(menu.EnObje, [&menu] { menu.EnButonu(); });
+
+    ObjectRef scorePanel = imageWidget("SkorPaneli", {}, placed({1, 0}, {1, 0}, {-24, 116}, {252, 60}), lib.panel, panelDark);
+    menu.SkorText = textWidget("SkorText", scorePanel, Layout{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {232, 48}, false}, "", 30,
+                               {1, 0.86f, 0.35f, 1});
+
+    menu.click = createObject("click");
+    addSoundSource(menu.click, lib.click);
+}
 
 }  // namespace bt::scenes

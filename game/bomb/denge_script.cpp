@@ -1,0 +1,42 @@
+#include "game/bomb/denge_script.h"
+
+#include "game/bomb/yeni_oyun_pc_scripti.h"
+#include "platform/settings.h"
+#include "platform/sound.h"
+#include "platform/transforms.h"
+#include "platform/widgets.h"
+
+#include <cmath>
+#include <string>
+
+namespace bt {
+
+using Oyun = YeniOyunPcScripti;
+
+void DengeScript::onCreate() {
+    Vec3 p = position(self());
+    PozisyonStartX = p.x;
+    PozisyonStartZ = p.z;
+}
+
+void DengeScript::onFrame() {
+    Vec3 p = position(self());
+    bool devrildi = std::abs(PozisyonStartX - p.x) > 1 || std::abs(PozisyonStartZ - p.z) > 1;
+    if (!devrildi || Birkez != 0 || Oyun::GameOverDurumu) return;
+
+    bool ingilizce = getSetting("Dil") != 0;
+    std::string mesaj;
+    if (Oyun::SiraKimde != 0) {
+        playSound(kazandinizSes);
+        mesaj = ingilizce ? "You Win!" : "Siz Kazandınız!";
+    } else {
+        playSound(kaybettinizSes);
+        mesaj = ingilizce ? "Computer Win!" : "Bilgisayar Kazandı!";
+    }
+    setWidgetText(BildirimBaslik, mesaj);
+    Oyun::GameOverDurumu = true;
+    Oyun::TimerBombSure = 0;
+    Birkez = 1;
+}
+
+}  // namespace bt

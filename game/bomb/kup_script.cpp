@@ -1,0 +1,78 @@
+#include "game/bomb/kup_script.h"
+
+#include "game/bomb/yeni_oyun_pc_scripti.h"
+#include "platform/log.h"
+#include "platform/rendering.h"
+#include "platform/sound.h"
+#include "platform/transforms.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace bt {
+
+using Oyun = YeniOyunPcScripti;
+
+KupScript::KupScript() { all.push_back(this); }
+
+KupScript::KupScript(const KupScript& other)
+    : Behaviour(other),
+      KatDurumu(other.KatDurumu),
+      efekt(other.efekt),
+      efektNeredenCikacak(other.efektNeredenCikacak),
+      y(other.y),
+      i(other.i),
+      tahtaSes(other.tahtaSes),
+      tahtaDusmeSes(other.tahtaDusmeSes) {
+    all.push_back(this);
+}
+
+KupScript::~KupScript() { all.erase(std::remove(all.begin(), all.end(), this), all.end()); }
+
+KupScript* KupScript::of(ObjectRef block) {
+    if (!block) return nullptr;
+    for (KupScript* k : all)
+        if (k->self() == block) return k;
+    return nullptr;
+}
+
+std::optional<int> KupScript::numberOf(ObjectRef block) {
+    std::string name = objectName(block);
+    int n = 0;
+    auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
+    if (name.empty() || ec != std::errc{} || end != name.data() + name.size() || n < 0 || n >= kBlokSayisi)
+        return std::nullopt;
+    return n;
+}
+
+void KupScript::onPress() {
+    if (Oyun::KupKilit != 0 || Oyun::GameOverDurumu) return;
+    playSound(tahtaSes);
+    setMaterialColour(self(), colours::grey);
+    Oyun::KupSecimiObje = self();
+}
+
+void KupScript::onRelease() { setMaterialColour(self(), colours::white); }
+
+void KupScript::onContact(ObjectRef other) {
+    if (!hasTag(other, "zemin") || Oyun::GameOverDurumu) return;
+    std::optional<int> number = numberOf(self());
+    if (!number || KatDurumu < 0 || KatDurumu >= kKatSayisi) {
+        logLine("bomb match: block \"" + objectName(self()) + "\" on floor " + std::to_string(KatDurumu) +
+                " is not one of the tower's 51 blocks on 17 floors; its landing is ignored");
+        return;
+    }
+    i = *number;
+    Oyun::KupSecilenInt = i;
+    Oyun::KuplerBool[static_cast<std::size_t>(i)] = false;
+    Oyun::KatDurum[static_cast<std::size_t>(KatDurumu)] = false;
+    Oyun::KupKilit = 0;
+    Oyun::Sira = 1;
+    playSound(tahtaDusmeSes);
+    y = spawnCopy(efekt, position(self()), rotation(efektNeredenCikacak));
+    moveAlongOwnAxes(y, {0, 0, 1});
+    removeObject(self());
+}
+
+}  // namespace bt

@@ -1,0 +1,69 @@
+#include "game/bomb/otomatik_oyuncu.h"
+
+#include "game/bomb/kup_script.h"
+#include "game/bomb/yeni_oyun_pc_scripti.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace bt {
+
+using Oyun = YeniOyunPcScripti;
+
+namespace {
+constexpr double basiliTutma = 0.3;  // seconds between pressing a block and releasing it, as a finger would
+}  // namespace
+
+void OtomatikOyuncu::onCreate() { startRoutine(oyna()); }
+
+Routine OtomatikOyuncu::oyna() {
+    while (!Oyun::GameOverDurumu) {
+        if (!oyun || oyun->OyunSirasi != 0 || Oyun::KupKilit != 0) {
+            co_await nextFrame();
+            continue;
+        }
+        int n = blokSec();
+        KupScript* kup = n < 0 ? nullptr : KupScript::of(oyun->Kup[static_cast<std::size_t>(n)]);
+        if (!kup) {
+            co_await nextFrame();
+            continue;
+        }
+        kup->onPress();
+        co_await waitSeconds(basiliTutma);
+        kup->onRelease();
+        if (Oyun::KupSecimiObje != kup->self()) continue;
+        Oyun::solYonDurumu = true;
+        while (Oyun::Sira == 0 && !Oyun::GameOverDurumu) co_await nextFrame();
+        Oyun::solYonDurumu = false;
+    }
+}
+
+int OtomatikOyuncu::blokSec() {
+    auto oyunda = [](int n) { return Oyun::KuplerBool[static_cast<std::size_t>(n)]; };
+    auto katOf = [this](int n) {
+        const KupScript* k = KupScript::of(oyun->Kup[static_cast<std::size_t>(n)]);
+        return k ? k->KatDurumu : -1;
+    };
+    bool katKaldi = std::any_of(Oyun::KatDurum.begin(), Oyun::KatDurum.end(), [](bool b) { return b; });
+    bool buyukKaldi = false;
+    for (int n = 27; n < kBlokSayisi; ++n) buyukKaldi = buyukKaldi || oyunda(n);
+
+    std::vector<int> izinli, guvenli;
+    for (int n = 0; n < kBlokSayisi; ++n) {
+        if (!oyunda(n)) continue;
+        int kat = katOf(n);
+        if (kat < 0 || kat >= kKatSayisi) continue;
+        if (katKaldi ? !Oyun::KatDurum[static_cast<std::size_t>(kat)] : (buyukKaldi ? n < 27 : n >= 27)) continue;
+        izinli.push_back(n);
+        // The tower lays each floor out as three numbers in a row, the middle one second:
+        // taking a block from a full floor, or a side block beside its middle, keeps it standing.
+        int ilk = n - n % 3;
+        int kalan = oyunda(ilk) + oyunda(ilk + 1) + oyunda(ilk + 2);
+        if (kalan == 3 || (kalan == 2 && n % 3 != 1 && oyunda(ilk + 1))) guvenli.push_back(n);
+    }
+    const std::vector<int>& secenek = guvenli.empty() ? izinli : guvenli;
+    if (secenek.empty()) return -1;
+    return secenek[static_cast<std::size_t>(rnd.next(0, static_cast<int>(secenek.size())))];
+}
+
+}  // namespace bt

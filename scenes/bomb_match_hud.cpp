@@ -1,0 +1,99 @@
+#include "scenes/bomb_match_hud.h"
+
+#include "game/bomb/sag_rotate.h"
+#include "game/bomb/sag_yon.h"
+#include "game/bomb/sol_rotate.h"
+#include "game/bomb/sol_yon.h"
+#include "game/bomb/yeni_oyun_pc_scripti.h"
+#include "scenes/assets/library.h"
+#include "scenes/bomb_widgets.h"
+#include "ui/menu2_scripti.h"
+
+namespace bt::scenes {
+
+using namespace content;
+
+namespace {
+
+constexpr Colour panelDark{0.08f, 0.09f, 0.13f, 0.75f};
+constexpr Colour clockAmber{1, 0.82f, 0.3f, 1};
+constexpr Colour hurryRed{0.86f, 0.16f, 0.12f, 0.94f};
+constexpr Colour replayOrange{0.95f, 0.55f, 0.15f, 1};
+constexpr Colour messageInk{0.14f, 0.18f, 0.28f, 1};
+
+// The panel hangs in front of the camera rather than in the interface layer, so that its
+// animation can slide it, text and all, down from above the screen's top edge.
+void buildNotification(YeniOyunPcScripti& match, ObjectRef camera) {
+    constexpr Vec3 settled{0, 0.64f, 2};
+    ObjectRef panel = createObject("BildirimAnimator", camera, settled);
+    addSpriteDisplay(panel, assets::library().notificationPanel, {1.7f, 0.46f});
+    addAnimator(panel, {AnimationState{"BildirimAcma",
+                                       {{0, {0, 1.3f, 2}, {}}, {0.32f, {0, 0.6f, 2}, {}}, {0.45f, settled, {}}},
+                                       false}});
+    ObjectRef text = createObject("BildirimText", panel, {0, 0.02f, 0});
+    addWorldText(text, "", 0.12f, messageInk);
+    match.BildirimAnimator = panel;
+    match.BildirimText = text;
+}
+
+void buildStatus(YeniOyunPcScripti& match) {
+    const auto& lib = assets::library();
+    ObjectRef clock = imageWidget("SaatPaneli", {}, placed({0, 0}, {20, 36}, {262, 96}), lib.panel, panelDark);
+    imageWidget("BombaSaati", clock, placed({0, 0.5f}, {0, 0.5f}, {8, 0}, {84, 84}), lib.bombClock);
+    // Until the first frame counts down, the clock shows the whole match length.
+    match.TimerText = textWidget("TimerText", clock, placed({1, 0.5f}, {1, 0.5f}, {-14, 0}, {156, 70}),
+                                 YeniOyunPcScripti::saatYazisi(Menu2Scripti::IntScroll * 60), 54, clockAmber);
+
+    ObjectRef score = imageWidget("SkorPaneli", {}, placed({1, 0}, {-20, 36}, {200, 96}), lib.panel, panelDark);
+    textWidget("SkorYildizi", score, placed({0, 0.5f}, {0, 0.5f}, {14, 0}, {60, 70}), "★", 48, clockAmber);
+    match.SkorText = textWidget("SkorText", score, placed({1, 0.5f}, {1, 0.5f}, {-18, 0}, {110, 70}), "0", 54,
+                                colours::white, TextAlign::Right);
+
+    match.AceleEtPanel = imageWidget("AceleEtPanel", {}, placed({0.5f, 0}, {0.5f, 0}, {0, 226}, {560, 76}), lib.panel, hurryRed);
+    match.AceleEtText = textWidget("AceleEtText", match.AceleEtPanel, Layout{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {530, 60}, false},
+                                   "", 38, colours::white);
+    setActive(match.AceleEtPanel, false);
+}
+
+void buildButtons(YeniOyunPcScripti& match) {
+    const auto& lib = assets::library();
+    YeniOyunPcScripti* m = &match;
+    ObjectRef music = imageWidget("SesAcKapatButon", {}, placed({1, 0}, {-20, 146}, {84, 84}), lib.musicOn);
+    addButton(music, [m] { m->SesAcKapaButon(); });
+    match.SesAc = lib.musicOn;
+    match.SesKapa = lib.musicOff;
+
+    ObjectRef replay = imageWidget("TekrarOyna", {}, placed({1, 0}, {-116, 146}, {96, 84}), lib.button, replayOrange);
+    addButton(replay, [m] { m->TekrarOynaButon(0); });
+    textWidget("TekrarOynaIsareti", replay, Layout{{0.5f, 0.44f}, {0.5f, 0.5f}, {}, {80, 64}, false}, "↻", 50, colours::white);
+}
+
+template <class Button>
+ObjectRef holdButton(std::string_view name, Vec2 corner, Vec2 offset, Sprite sprite, std::string key, std::string hint) {
+    ObjectRef b = imageWidget(name, {}, placed(corner, offset, {124, 124}), sprite);
+    addButton(b);
+    addHoldKey(b, std::move(key), std::move(hint));
+    addBehaviour<Button>(b);
+    return b;
+}
+
+void buildHoldButtons(bool english) {
+    const auto& lib = assets::library();
+    std::string turn = english ? "A/D turn the view" : "A/D görüşü çevir";
+    std::string push = english ? "←/→ push the block" : "←/→ bloğu it";
+    holdButton<SolRotate>("SolRotate", {0, 1}, {24, -24}, lib.turnLeft, "a", turn);
+    holdButton<SagRotate>("SagRotate", {0, 1}, {164, -24}, lib.turnRight, "d", turn);
+    holdButton<SolYon>("SolYon", {1, 1}, {-164, -24}, lib.arrowLeft, "left", push);
+    holdButton<SagYon>("SagYon", {1, 1}, {-24, -24}, lib.arrowRight, "right", push);
+}
+
+}  // namespace
+
+void buildBombMatchHud(YeniOyunPcScripti& match, ObjectRef camera, bool english) {
+    buildNotification(match, camera);
+    buildStatus(match);
+    buildButtons(match);
+    buildHoldButtons(english);
+}
+
+}  // namespace bt::scenes
