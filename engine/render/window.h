@@ -36,12 +36,16 @@ public:
     // not passed on; key repeats are dropped.
     std::vector<WindowEvent> pollEvents();
 
+    // Shows what was drawn since the last swap, waiting for the screen's refresh where
+    // the driver allows.
     void swap();
 
-    // Drawable size in pixels (larger than the window size on high-density screens).
+    // Drawable size in pixels (larger than the window size on high-density screens);
+    // 0 x 0 while no window is open.
     void size(int& width, int& height) const;
 
-    // The drawn frame as it will appear, rows from the top; call before swap().
+    // The drawn frame as it will appear, rows from the top, opaque; call before swap().
+    // Empty while no window is open.
     Bitmap readPixels() const;
 
 private:

@@ -3,6 +3,7 @@
 #include "tests/render/offscreen.h"
 
 #include <gtest/gtest.h>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace bt::render {
@@ -72,6 +73,21 @@ TEST(Renderer, UploadedPicturesAreTintedAndReleasedOnesDrawNothing) {
     EXPECT_NE(next, half) << "an id is never handed out twice";
     EXPECT_EQ(gl->renderer.upload(Bitmap{}), 0u);
     EXPECT_EQ(gl->renderer.upload(Bitmap{2, 2, {1, 2, 3}}), 0u) << "pixel data too short for its size";
+}
+
+TEST(Renderer, ASpriteReadsUprightFromItsFront) {
+    BT_OPEN_OFFSCREEN_OR_SKIP(gl, width, height);
+    const Bitmap corners{2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}};
+    Frame f = blackFrame();
+    f.camera.position = {0, 0, 2};
+    f.camera.rotation = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));  // looking along -z at its front
+    f.sprites.push_back({glm::mat4(1.f), gl->renderer.upload(corners), {1, 1, 1, 1}});
+    const Bitmap shot = gl->draw(f);
+    expectNear(pixel(shot, 70, 35), {255, 0, 0}, 8);
+    expectNear(pixel(shot, 90, 35), {0, 255, 0}, 8);
+    expectNear(pixel(shot, 70, 55), {0, 0, 255}, 8);
+    expectNear(pixel(shot, 90, 55), {255, 255, 255}, 8);
+    expectNear(pixel(shot, 80, 10), {0, 0, 0});
 }
 
 Frame sceneWith(std::vector<EffectDraw> effects) {
