@@ -1,9 +1,77 @@
+// "2kisioyunekrani": the classic match against the computer on a tower of 54 blocks.
 #include "scenes/scene_list.h"
 
-#include "platform/content.h"
+#include "game/classic/classic_autoplayer.h"
+#include "game/classic/gerihareket2.h"
+#include "game/classic/ilerihareket2.h"
+#include "game/classic/kuphareket2.h"
+#include "platform/system.h"
+#include "platform/transforms.h"
+#include "scenes/assets/library.h"
+#include "scenes/tower_layout.h"
+#include "scenes/tower_scene_parts.h"
 
 namespace bt::scenes {
 
-void buildClassicMatch() { content::addCamera(content::createObject("Main Camera"), 60); }
+using namespace content;
+
+namespace {
+constexpr Vec3 tableTop{0, 1, 0};
+constexpr float viewYaw = 30;  // the camera starts on a corner, seeing two faces of the tower
+}  // namespace
+
+void buildClassicMatch() {
+    const auto& lib = assets::library();
+    setLightDirection({-0.45f, -1.f, 0.35f});
+    buildGround("zemin", "zemin");
+    buildTable("masa", "masa", tableTop);
+
+    OrbitCamera view = buildOrbitCamera(tableTop, viewYaw, 3.9f, 6, 100);
+
+    ObjectRef click = createObject("click");
+    addSoundSource(click, lib.click);
+    ObjectRef drop = createObject("tahtadusme");
+    addSoundSource(drop, lib.woodDrop);
+    ObjectRef chime = createObject("sira");
+    addSoundSource(chime, lib.turnChime);
+    ObjectRef dust = createObject("efekt");
+    addEffect(dust, Effect::Dust, 1.2f);
+    makeTemplate(dust);
+    // Dust is thrown a unit towards where the camera starts.
+    ObjectRef towardsCamera = createObject("blokneredencikacak", {}, {}, quatFromEuler({0, viewYaw + 180, 0}));
+
+    auto bot = autoplayRequested() ? &addBehaviour<ClassicAutoplayer>(createObject("ClassicAutoplayer")) : nullptr;
+
+    buildTower({18, tableTop, 0}, [](int k) { return kuphareket2::blockName(k + 1); },
+               [&](int k, int, ObjectRef block) {
+                   auto& b = addBehaviour<kuphareket2>(block);
+                   b.blokneredencikacak = towardsCamera;
+                   b.efekt = dust;
+                   b.click = click;
+                   b.tahtadusme = drop;
+                   b.sira = chime;
+                   // The top floor's middle block reaches the balance check's volume
+                   // only when the tower has fallen.
+                   if (k == 52) setObjectTag(block, "denge");
+                   if (bot) bot->blocks.push_back({block, &b, k + 1});
+               });
+
+    Quat yaw = quatFromEuler({0, viewYaw, 0});
+    buildTurnSign(tableTop + rotateVector(yaw, {2.7f, 0, 1.2f}) + Vec3{0, 1, 0}, viewYaw);
+    buildBalanceCheck(tableTop + Vec3{0, 1, 0}, {16, 4, 16});
+
+    addBehaviour<gerihareket2>(buildPushButton("gerihareket2", false));
+    auto& forward = addBehaviour<ilerihareket2>(buildPushButton("ilerihareket2", true));
+    buildPushCaption();
+    buildCameraButtons(view.kamera);
+    tekraroyna& replay = buildReplayButton();
+    Anladımbutonu& instructions = buildInstructions(view.camera);
+
+    if (bot) {
+        bot->instructions = &instructions;
+        bot->forward = &forward;
+        bot->replay = &replay;
+    }
+}
 
 }  // namespace bt::scenes

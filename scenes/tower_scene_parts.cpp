@@ -103,13 +103,14 @@ void buildPushCaption() {
     caption("bloklarihareketettir", {{0, 1}, {0, 1}, {14, -150}, {280, 34}, false}, "Blokları Hareket Ettir", 24);
 }
 
-void buildReplayButton() {
+tekraroyna& buildReplayButton() {
     ObjectRef b = createObject("tekraroyna");
     addWidget(b, {{1, 0}, {1, 0}, {-124, 30}, {220, 72}, false});
     addImage(b, assets::library().button, buttonTint);
     addButton(b);
-    addBehaviour<tekraroyna>(b);
+    auto& replay = addBehaviour<tekraroyna>(b);
     caption("tekrarbaslat", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -3}, {200, 50}, false}, "Tekrar Başlat", 26, darkText, b);
+    return replay;
 }
 
 void buildTurnSign(Vec3 foot, float yawDegrees) {
@@ -126,7 +127,7 @@ void buildTurnSign(Vec3 foot, float yawDegrees) {
     addWorldText(text, "", 0.2f, {1, 0.95f, 0.75f, 1});
 }
 
-void buildInstructions(ObjectRef camera) {
+Anladımbutonu& buildInstructions(ObjectRef camera) {
     ObjectRef panel = createObject("AnladimImage");
     addWidget(panel, {{0.5f, 0}, {0.5f, 0}, {0, 60}, {640, 250}, false});
     addImage(panel, assets::library().panel, panelTint);
@@ -142,7 +143,7 @@ void buildInstructions(ObjectRef camera) {
     addWidget(ok, {{0.5f, 1}, {0.5f, 1}, {0, -18}, {240, 72}, false});
     addImage(ok, assets::library().button, buttonTint);
     setObjectTag(ok, "AnladimButonu");
-    addBehaviour<Anladımbutonu>(ok);
+    auto& dismiss = addBehaviour<Anladımbutonu>(ok);
     ObjectRef okText = caption("anladimbutonuText", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -3}, {220, 50}, false}, "Anladım!", 30,
                                darkText, ok);
     setObjectTag(okText, "ButonText");
@@ -160,6 +161,7 @@ void buildInstructions(ObjectRef camera) {
     arrow(camera, "ok1", 840, 430, 180);
     arrow(camera, "ok2", 270, 530, -135);
     arrow(camera, "ok3", 1040, 460, -45);
+    return dismiss;
 }
 
 void buildBalanceCheck(Vec3 centre, Vec3 size) {

@@ -7,6 +7,11 @@
 
 #include <string_view>
 
+namespace bt {
+class Anladımbutonu;
+class tekraroyna;
+}  // namespace bt
+
 namespace bt::scenes {
 
 struct OrbitCamera {
@@ -29,7 +34,7 @@ ObjectRef buildPushButton(std::string_view name, bool forward);
 void buildPushCaption();
 
 // "tekraroyna", the replay button at the top right, with its caption "tekrarbaslat".
-void buildReplayButton();
+tekraroyna& buildReplayButton();
 
 // The turn sign "scoreboard" standing at foot (its parent's place), facing yawDegrees,
 // with its world text "scoretext". The sign starts 0.23 below its resting height 4.23
@@ -39,7 +44,7 @@ void buildTurnSign(Vec3 foot, float yawDegrees);
 // The instructions overlay: the panel "AnladimImage" with "aciklama", the button
 // "Anladımbutonu" with "anladimbutonuText", three labels and three arrows "ok1".."ok3"
 // held in front of camera, pointing at the tower, the push buttons and the camera buttons.
-void buildInstructions(ObjectRef camera);
+Anladımbutonu& buildInstructions(ObjectRef camera);
 
 // "dengekontrolu", a trigger box of the given size, its sounds "kazandiniz" and
 // "kaybettiniz", and the result dialog "SonucDialog", inactive until the tower falls.

@@ -1,0 +1,31 @@
+#include "game/classic/gerihareket2.h"
+
+#include "game/classic/kuphareket2.h"
+#include "game/classic/tekraroyna.h"
+#include "platform/objects.h"
+#include "platform/time.h"
+#include "platform/transforms.h"
+#include "platform/widgets.h"
+
+namespace bt {
+
+using T = tekraroyna;
+
+void gerihareket2::onPress() { buttonHeld = true; }
+
+void gerihareket2::onRelease() { buttonHeld = false; }
+
+void gerihareket2::onFrame() {
+    if (buttonHeld && T::sirakimde == 0 && T::zaman - T::zaman2 > T::sure && kuphareket2::x)
+        moveAlongOwnAxes(kuphareket2::x, {-4 * frameTime(), 0, 0});
+    if (T::ikiblokdusmekontrolu >= 2 && T::zaman - T::zaman2 > 0) {
+        setObjectTag(findObject("zemin"), "Untagged");
+        T::oyunbittidurumu = 1;
+        // The first contact has already passed the turn, so the side that pushed loses.
+        if (T::sirakimde == 0) setWidgetText(findObject("scoretext"), "Siz Kazandınız !");
+        if (T::sirakimde == 1) setWidgetText(findObject("scoretext"), "Kaybettiniz !");
+        T::ikiblokdusmekontrolu = -100;
+    }
+}
+
+}  // namespace bt
