@@ -1,9 +1,126 @@
+// "klasikmenu": the classic menu, with its own language, the two mode buttons and the
+// hand that slides down onto the chosen one.
 #include "scenes/scene_list.h"
 
-#include "platform/content.h"
+#include "platform/rendering.h"
+#include "platform/transforms.h"
+#include "scenes/assets/library.h"
+#include "scenes/tower_layout.h"
+#include "ui/bilgisayarakarsi.h"
+#include "ui/en.h"
+#include "ui/serbestoyna.h"
+#include "ui/tiklama.h"
+#include "ui/tr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace bt::scenes {
 
-void buildClassicMenu() { content::addCamera(content::createObject("Main Camera"), 60); }
+using namespace content;
+
+namespace {
+
+constexpr Colour modeGreen{0.22f, 0.68f, 0.32f, 1};
+constexpr Colour modeBlue{0.2f, 0.45f, 0.85f, 1};
+constexpr Colour lightText{1, 0.97f, 0.9f, 1};
+
+// The hand's track, in reference pixels of the screen's top centre: one unit of the
+// hand's height is 24 pixels, and height −8 (the match button's threshold) is at y 300.
+constexpr float handTipX = 290;
+constexpr float thresholdY = 300;
+constexpr float pixelsPerUnit = 24;
+constexpr float handRestHeight = -3;
+constexpr float handPixels = 120;
+// The hand's parent is a tenth of a unit to the hand's unit, so at the buttons' half a
+// unit a second the hand drops 5 of its units a second: 1 s to the match button's
+// threshold and 3.2 s to free play's.
+constexpr float handParentScale = 0.1f;
+
+// Shows "el" over the widgets at the place its height gives on the track.
+struct HandPicture : Behaviour {
+    void onDraw() override {
+        float scale = std::min(static_cast<float>(screenWidth()) / 1280.f, static_cast<float>(screenHeight()) / 720.f);
+        float height = localPosition(self()).y;
+        float tipX = static_cast<float>(screenWidth()) / 2 + handTipX * scale;
+        float tipY = (thresholdY + (-8 - height) * pixelsPerUnit) * scale;
+        float side = handPixels * scale;
+        setDrawOrder(-10);
+        drawScreenSprite({tipX - side / 2, tipY - side * 0.95f, side, side}, assets::library().hand);
+    }
+};
+
+ObjectRef imageButton(std::string_view name, Layout where, Sprite picture, Colour tint = {}) {
+    ObjectRef b = createObject(name);
+    addWidget(b, where);
+    addImage(b, picture, tint);
+    addButton(b);
+    return b;
+}
+
+ObjectRef modeButton(std::string_view name, float top, Colour tint, std::string_view captionName, std::string caption) {
+    ObjectRef b = imageButton(name, {{0.5f, 0}, {0.5f, 0}, {0, top}, {460, 92}, false}, assets::library().button, tint);
+    ObjectRef text = createObject(captionName, b);
+    addWidget(text, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -4}, {440, 70}, false});
+    addText(text, std::move(caption), 42, lightText);
+    return b;
+}
+
+void buildBackdrop() {
+    setSkyColour({0.62f, 0.76f, 0.9f, 1});
+    setLightDirection({-0.5f, -1.f, 0.4f});
+    buildGround("Zemin", "Untagged");
+    buildTable("Masa", "Untagged", {-4.6f, 1, 2});
+    buildTower({10, {-4.6f, 1, 2}, 20}, [](int k) { return "Blok " + std::to_string(k); }, [](int, int, ObjectRef) {});
+}
+
+// The logo is a picture in the world held in front of the camera, at the top centre.
+void buildLogo(ObjectRef camera) {
+    constexpr float distance = 4, fov = 50;
+    float unitsPerPixel = 2 * distance * std::tan(fov * 3.14159265f / 360.f) / 720.f;
+    Vec3 at{0, (360.f - 122.f) * unitsPerPixel, distance};
+    ObjectRef logo = createObject("logoyazi1", camera, at, quatFromEuler({0, 180, 0}));
+    addSpriteDisplay(logo, assets::library().logoTr, {440 * unitsPerPixel, 220 * unitsPerPixel});
+}
+
+}  // namespace
+
+void buildClassicMenu() {
+    const auto& lib = assets::library();
+    buildBackdrop();
+    ObjectRef camera = createObject("Main Camera", {}, {0, 3.2f, -10}, quatFromEuler({6, 0, 0}));
+    addCamera(camera, 50);
+    buildLogo(camera);
+
+    ObjectRef click = createObject("click");
+    addSoundSource(click, lib.click);
+
+    ObjectRef trButton = imageButton("tr", {{0, 0}, {0, 0}, {28, 28}, {132, 88}, false}, lib.flagTr);
+    auto& trk = addBehaviour<tr>(trButton);
+    trk.logo = lib.logoTr;
+    trk.logo2 = lib.logoEn;
+    trk.click = click;
+    ObjectRef enButton = imageButton("en", {{0, 0}, {0, 0}, {176, 28}, {132, 88}, false}, lib.flagEn);
+    auto& enk = addBehaviour<en>(enButton);
+    enk.logo = lib.logoEn;
+    enk.click = click;
+
+    addBehaviour<bilgisayarakarsi>(modeButton("bilgisayarakarsi", thresholdY - 10, modeGreen, "BilgisayaraKarsiText", "Siz VS PC"))
+        .click = click;
+    addBehaviour<serbestoyna>(modeButton("serbestoyna", thresholdY + 11 * pixelsPerUnit - 10, modeBlue, "SerbestOyunText",
+                                         "Serbest Oyna"))
+        .click = click;
+
+    ObjectRef track = createObject("elyolu");
+    setLocalScale(track, {handParentScale, handParentScale, handParentScale});
+    ObjectRef hand = createObject("el", track, {0, handRestHeight, 0});
+    addBehaviour<HandPicture>(hand);
+
+    // Above the banner strip at the bottom.
+    ObjectRef home = imageButton("AnaMenu", {{0, 1}, {0, 1}, {28, -76}, {88, 88}, false}, lib.arrowLeft);
+    auto& menu = addBehaviour<tiklama>(home);
+    addButton(home, [&menu] { menu.AnaMenu(); });
+}
 
 }  // namespace bt::scenes
