@@ -89,8 +89,9 @@ void buildFreePlay() {
     buildPushCaption();
     buildReplayButton();
 
-    // The top block reaches this slab over the ground only when the tower falls.
-    buildBalanceCheck(axis + Vec3{0, 0.25f, 0}, {40, 0.5f, 40});
+    // The top floor's middle block sinks into this low, wide box only when the tower falls,
+    // wherever the rubble holds it.
+    buildBalanceCheck(axis + Vec3{0, 1.6f, 0}, {40, 4, 40});
     ObjectRef result = createObject("scoretext");
     addWidget(result, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {700, 70}, false});
     addText(result, "", 46, {1, 0.95f, 0.75f, 1});
