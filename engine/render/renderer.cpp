@@ -80,8 +80,10 @@ GLuint makeTexture(int width, int height, const std::uint8_t* rgba, bool mipmaps
 
 bool isDegenerate(const glm::mat4& m) { return std::abs(glm::determinant(glm::mat3(m))) < 1e-12f; }
 
-// A mirroring model matrix turns the triangles' winding around.
-void windFor(const glm::mat4& m) { gl::FrontFace(glm::determinant(glm::mat3(m)) < 0.f ? GL_CW : GL_CCW); }
+// A mirroring model matrix turns the triangles' winding around, and so does a mirroring view.
+void windFor(const glm::mat4& m, bool viewMirrors = false) {
+    gl::FrontFace((glm::determinant(glm::mat3(m)) < 0.f) != viewMirrors ? GL_CW : GL_CCW);
+}
 
 // Planes lie flat under everything, so they only receive.
 bool castsShadow(const MeshDraw& m) { return m.mesh != Mesh::Plane && m.colour.a > 0.f && !isDegenerate(m.model); }
@@ -311,6 +313,7 @@ void Renderer::drawShadowMap(const Frame& frame, const ShadowView& shadow) {
 }
 
 void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, const ShadowView& shadow) {
+    const bool viewMirrors = glm::determinant(glm::mat3(cameraView(frame.camera))) < 0.f;
     const auto& at = gpu_->litAt;
     gpu_->lit.use();
     gl::UniformMatrix4fv(at.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -353,7 +356,7 @@ void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, c
             gl::DepthMask(GL_FALSE);
         }
         isClosed(m.mesh) ? gl::Enable(GL_CULL_FACE) : gl::Disable(GL_CULL_FACE);
-        windFor(m.model);
+        windFor(m.model, viewMirrors);
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(m.model));
         const glm::vec3 scale(glm::length(glm::vec3(m.model[0])), glm::length(glm::vec3(m.model[1])),
                               glm::length(glm::vec3(m.model[2])));
@@ -387,8 +390,9 @@ void Renderer::drawSprites(const Frame& frame, const glm::mat4& viewProjection) 
     gl::Uniform1i(gpu_->imageSampler, 0);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindVertexArray(gpu_->quadVao);
-    // The quad's 0..1 corners become -0.5..0.5 with the picture's top row at +y.
-    const glm::mat4 toUnit = glm::scale(glm::translate(glm::mat4(1.f), glm::vec3(-0.5f, 0.5f, 0)), glm::vec3(1, -1, 1));
+    // The quad's 0..1 corners become -0.5..0.5 with the picture's top row at +y, its
+    // left edge at +x: seen from the +z side, the camera's right is the sprite's -x.
+    const glm::mat4 toUnit = glm::scale(glm::translate(glm::mat4(1.f), glm::vec3(0.5f, 0.5f, 0)), glm::vec3(-1, -1, 1));
     for (const SpriteDraw* s : order) {
         const unsigned texture = glTexture(s->texture);
         if (texture) drawImage(texture, viewProjection * s->model * toUnit, s->tint);

@@ -39,11 +39,7 @@ glm::vec3 lightDirection(const Frame& frame) {
 
 }  // namespace
 
-glm::mat4 cameraView(const CameraView& camera) {
-    const glm::vec3 forward = camera.rotation * glm::vec3(0, 0, 1);
-    const glm::vec3 up = camera.rotation * glm::vec3(0, 1, 0);
-    return glm::lookAt(camera.position, camera.position + forward, up);
-}
+glm::mat4 cameraView(const CameraView& camera) { return viewMatrix(camera); }
 
 glm::mat4 cameraProjection(const CameraView& camera, float aspect) {
     const float fov = glm::radians(std::clamp(camera.fovDegrees, 1.f, 179.f));
