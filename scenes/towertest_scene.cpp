@@ -18,7 +18,7 @@ void buildTowerTest() {
                [](int, int, ObjectRef block) { addBehaviour<TestBlock>(block); });
     ObjectRef camera = createObject("Main Camera", {}, {6.5f, 5.5f, -8.5f}, lookRotation({-6.5f, -2.3f, 8.5f}, {0, 1, 0}, {}));
     addCamera(camera, 55);
-    setLightDirection({-0.45f, -1.f, 0.35f});
+    setLightDirection({-0.55f, -0.8f, 0.45f});
 
     ObjectRef label = createObject("BildirimText");
     addWidget(label, {{0.5f, 0.f}, {0.5f, 0.f}, {0, 24}, {700, 70}, false});

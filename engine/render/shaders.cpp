@@ -39,6 +39,7 @@ uniform vec3 uToLight;
 uniform vec3 uCamera;
 uniform vec2 uShadowTexel;
 uniform sampler2DShadow uShadowMap;
+uniform vec3 uScale;
 out vec4 fragColour;
 
 float hash(vec3 p) {
@@ -82,11 +83,21 @@ float sunlight() {
     return sum * 0.25;
 }
 
+// Darkens a thin band along a box's edges so that blocks stacked face to face still
+// read as separate blocks.
+float edgeShade(vec3 p) {
+    vec3 d = 0.5 * abs(uScale) - abs(p);
+    float lo = min(d.x, min(d.y, d.z));
+    float hi = max(d.x, max(d.y, d.z));
+    float mid = d.x + d.y + d.z - lo - hi;  // the face itself is the nearest; its nearest edge is next
+    return mix(0.55, 1.0, smoothstep(0.0, 0.03, mid));
+}
+
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 albedo = uColour.rgb;
-    if (uWood != 0) albedo *= woodGrain(vGrain);
+    if (uWood != 0) albedo *= woodGrain(vGrain) * edgeShade(vGrain);
     float facing = dot(n, uToLight);
     float sun = facing > 0.0 ? facing * sunlight() : 0.0;
     vec3 sky = mix(vec3(0.30, 0.28, 0.26), vec3(0.42, 0.46, 0.55), n.y * 0.5 + 0.5);
