@@ -16,7 +16,12 @@ void buildTowerTest() {
     buildTable("masa", "masa", {0, 1, 0});
     buildTower({18, {0, 1, 0}, 0}, [](int k) { return k == 0 ? std::string("Cube") : "Cube " + std::to_string(k); },
                [](int, int, ObjectRef block) { addBehaviour<TestBlock>(block); });
-    ObjectRef camera = createObject("Main Camera", {}, {6.5f, 5.5f, -8.5f}, lookRotation({-6.5f, -2.3f, 8.5f}, {0, 1, 0}, {}));
+    // The camera circles the tower slowly, so it can be seen from every side.
+    ObjectRef rig = createObject("CameraRig");
+    std::vector<Keyframe> turn;
+    for (int k = 0; k <= 8; ++k) turn.push_back({7.5f * static_cast<float>(k), {}, {0, 45.f * static_cast<float>(k), 0}});
+    addAnimator(rig, {{"orbit", turn, true}});
+    ObjectRef camera = createObject("Main Camera", rig, {6.5f, 5.5f, -8.5f}, lookRotation({-6.5f, -2.3f, 8.5f}, {0, 1, 0}, {}));
     addCamera(camera, 55);
     setLightDirection({-0.55f, -0.8f, 0.45f});
 

@@ -100,7 +100,8 @@ void Engine::animate() {
         const auto& k0 = st.keys[k];
         const auto& k1 = st.keys[std::min(k + 1, st.keys.size() - 1)];
         float span = k1.time - k0.time;
-        float f = span > 0 ? smooth(std::clamp((t - k0.time) / span, 0.f, 1.f)) : 1.f;
+        float f = span > 0 ? std::clamp((t - k0.time) / span, 0.f, 1.f) : 1.f;
+        if (!st.loop) f = smooth(f);  // one-off moves ease in and out; loops keep an even pace
         Vec3 p = k0.localPosition + (k1.localPosition - k0.localPosition) * f;
         Vec3 e = k0.localEuler + (k1.localEuler - k0.localEuler) * f;
         o->localPosition = {p.x, p.y, p.z};
