@@ -49,6 +49,7 @@ ObjectRef buildSwayingCamera() {
 
 }  // namespace
 
+// Captions and the logo are left empty: the menu fills them in its language.
 void buildBombMenu() {
     const auto& lib = assets::library();
     buildBackdrop();
@@ -60,7 +61,7 @@ void buildBombMenu() {
     menu.LogoTr = lib.logoTr;
     menu.LogoEn = lib.logoEn;
 
-    menu.Logo = imageWidget("Logo", {}, placed({column, 0}, {0.5f, 0}, {0, 14}, {460, 230}), lib.logoTr);
+    menu.Logo = imageWidget("Logo", {}, placed({column, 0}, {0.5f, 0}, {0, 14}, {460, 230}), {});
 
     menu.ScrollText = textWidget("ScrollText", {}, placed({column, 0}, {0.5f, 0}, {0, 262}, {380, 46}), "", 34, lightText);
     menu.OyunSureScrollBar = imageWidget("OyunSureScrollBar", {}, placed({column, 0}, {0.5f, 0}, {0, 312}, {400, 40}),
@@ -68,16 +69,16 @@ void buildBombMenu() {
     addScrollbar(menu.OyunSureScrollBar, 4, 0.25f, 0.25f, [&menu] { menu.ScrollSure(); });
 
     menu.OyunaBasla = captionButton("OyunaBasla", {}, placed({column, 0}, {0.5f, 0}, {0, 378}, {360, 104}), startGreen,
-                                    "OyunaBaslaYazi", "Oyuna Başla", 40, [&menu] { menu.OyunaBaslaButon(); });
+                                    "OyunaBaslaYazi", "", 40, [&menu] { menu.OyunaBaslaButon(); });
     menu.LoadingBar = imageWidget("LoadingBar", {}, placed({column, 0}, {0.5f, 0}, {0, 492}, {360, 16}), lib.panel, trackDark);
     addScrollbar(menu.LoadingBar, 0, 0, 0);
     setActive(menu.LoadingBar, false);
 
     menu.LiderTablosu = captionButton("LiderTablosu", {}, placed({column, 0}, {1, 0}, {-8, 526}, {232, 78}), inactiveGrey,
-                                      "LiderTablosuYazi", "Lider Tablosu", 26, [&menu] { menu.LiderTablosuButon(); },
+                                      "LiderTablosuYazi", "", 26, [&menu] { menu.LiderTablosuButon(); },
                                       {0.86f, 0.86f, 0.88f, 0.8f});
     menu.KlasikOyun = captionButton("KlasikOyun", {}, placed({column, 0}, {0, 0}, {8, 526}, {232, 78}), classicBlue,
-                                    "KlasikOyunYazi", "Klasik Oyun", 26, [&menu] { menu.KlasikOyunButon(); });
+                                    "KlasikOyunYazi", "", 26, [&menu] { menu.KlasikOyunButon(); });
 
     menu.TrObje = imageWidget("TrObje", {}, placed({1, 0}, {1, 0}, {-156, 20}, {120, 80}), lib.flagTr);
     addButton(menu.TrObje, [&menu] { menu.TrButonu(); });
