@@ -7,7 +7,6 @@
 #include "game/free/ilerihareket.h"
 #include "game/free/kuphareket.h"
 #include "platform/transforms.h"
-#include "platform/widgets.h"
 #include "scenes/assets/library.h"
 #include "scenes/overlays.h"
 #include "scenes/tower_layout.h"
