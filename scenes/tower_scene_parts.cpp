@@ -39,10 +39,10 @@ ObjectRef holdButton(std::string_view name, Layout where, Sprite picture) {
 }
 
 ObjectRef caption(std::string_view name, Layout where, std::string text, float pixels, Colour colour = captionColour,
-                  ObjectRef parent = {}) {
+                  ObjectRef parent = {}, TextAlign align = TextAlign::Centre) {
     ObjectRef c = createObject(name, parent);
     addWidget(c, where);
-    addText(c, std::move(text), pixels, colour);
+    addText(c, std::move(text), pixels, colour, align);
     return c;
 }
 
@@ -117,14 +117,14 @@ void buildTurnSign(Vec3 foot, float yawDegrees) {
     Quat facing = quatFromEuler({0, yawDegrees, 0});
     ObjectRef stand = createObject("tabelaayagi", {}, foot, facing);
     ObjectRef sign = createObject("scoreboard", stand, {0, 2.0f, 0});
-    setLocalScale(sign, {1.9f, 0.55f, 0.06f});
+    setLocalScale(sign, {2.4f, 0.7f, 0.06f});
     addMesh(sign, Shape::Box, {0.22f, 0.32f, 0.45f, 1});
     // "scoretext" counts in hundredths of a unit, so its end height 156 sits on the sign
     // at its end height 2.3.
     ObjectRef textStand = createObject("tabelayazisi", {}, foot + Vec3{0, 2.3f - 1.56f, 0}, facing);
     setLocalScale(textStand, {0.01f, 0.01f, 0.01f});
     ObjectRef text = createObject("scoretext", textStand, {0, 126, 0});
-    addWorldText(text, "", 0.2f, {1, 0.95f, 0.75f, 1});
+    addWorldText(text, "", 0.42f, {1, 0.95f, 0.75f, 1});
 }
 
 Anladımbutonu& buildInstructions(ObjectRef camera) {
@@ -148,19 +148,21 @@ Anladımbutonu& buildInstructions(ObjectRef camera) {
                                darkText, ok);
     setObjectTag(okText, "ButonText");
 
-    setObjectTag(caption("AnladimText2", {{0, 0}, {0, 0.5f}, {900, 430}, {300, 40}, false},
-                         byLanguage("Bir bloğa dokun", "Touch a block"), 26),
+    setObjectTag(caption("AnladimText2", {{0, 0}, {0, 0.5f}, {860, 360}, {360, 40}, false},
+                         byLanguage("Bir bloğa dokun", "Touch a block"), 26, captionColour, {}, TextAlign::Left),
                  "AnladimText2");
-    setObjectTag(caption("AnladimText3", {{0, 0}, {0, 0.5f}, {330, 470}, {320, 40}, false},
-                         byLanguage("Basılı tut: blok kayar", "Hold: the block slides"), 26),
+    setObjectTag(caption("AnladimText3", {{0, 0}, {0, 0.5f}, {24, 480}, {330, 40}, false},
+                         byLanguage("Basılı tut: blok kayar", "Hold: the block slides"), 26, captionColour, {},
+                         TextAlign::Left),
                  "AnladimText3");
-    setObjectTag(caption("AnladimText4", {{0, 0}, {1, 0.5f}, {950, 400}, {320, 40}, false},
-                         byLanguage("Basılı tut: kamera döner", "Hold: the camera turns"), 26),
+    setObjectTag(caption("AnladimText4", {{0, 0}, {1, 0.5f}, {1256, 396}, {340, 40}, false},
+                         byLanguage("Basılı tut: kamera döner", "Hold: the camera turns"), 26, captionColour, {},
+                         TextAlign::Right),
                  "AnladimText4");
 
-    arrow(camera, "ok1", 840, 430, 180);
-    arrow(camera, "ok2", 270, 530, -135);
-    arrow(camera, "ok3", 1040, 460, -45);
+    arrow(camera, "ok1", 800, 360, 180);
+    arrow(camera, "ok2", 350, 520, -135);
+    arrow(camera, "ok3", 990, 490, -45);
     return dismiss;
 }
 
