@@ -388,6 +388,8 @@ void PhysicsWorld::setPose(BodyId id, const Pose& pose) {
     }
     impl_->wakeTouching(*body);
     impl_->place(*body, toBt(pose.position, safeRotation(pose.rotation)));
+    // The placement already holds any push made before it in this frame.
+    body->queuedMove = glm::vec3(0.f);
     impl_->changed = true;
 }
 

@@ -66,7 +66,8 @@ public:
     // The body's world pose; origin and no rotation for 0/unknown.
     Pose pose(BodyId id) const;
     // Direct placement that wakes the body and the dynamic bodies touching it. Keeps the
-    // body's velocity. Ignored for 0/unknown and for a non-finite pose.
+    // body's velocity and drops a push queued before it (the placement holds it already).
+    // Ignored for 0/unknown and for a non-finite pose.
     void setPose(BodyId id, const Pose& pose);
     // A push by worldDelta, spread evenly over the internal steps of the next step() that
     // makes any (carried over while a call makes none). Pushes add up. Ignored for

@@ -68,6 +68,19 @@ TEST_F(EngineTest, WorldAndLocalTransformsFollowTheParent) {
     EXPECT_NEAR(localPosition(child).y, 5.f, 1e-5f);
 }
 
+TEST_F(EngineTest, PlacingABodyAfterAPushInTheSameFrameMovesItOnce) {
+    ObjectRef box;
+    load([&] {
+        box = createObject("box", {}, {0, 5, 0});
+        content::addMesh(box, content::Shape::Box, colours::white);
+        content::addBody(box, content::Body::Dynamic);
+    });
+    moveAlongOwnAxes(box, {1, 0, 0});
+    setRotation(box, quatFromEuler({0, 90, 0}));
+    frames(1);
+    EXPECT_NEAR(position(box).x, 1.f, 1e-3f);
+}
+
 TEST(TransformMath, EulerRoundTripAndLookRotation) {
     for (Vec3 e : {Vec3{0, 90, 0}, Vec3{30, 45, 10}, Vec3{350, 200, 5}}) {
         Vec3 back = eulerFromQuat(quatFromEuler(e));
