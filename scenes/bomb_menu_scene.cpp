@@ -26,7 +26,7 @@ constexpr float column = 0.3f;  // the controls' column, as a fraction of the sc
 
 void buildBackdrop() {
     setSkyColour({0.52f, 0.7f, 0.88f, 1});
-    setLightDirection({-0.5f, -1.f, 0.4f});
+    setLightDirection({0.55f, -1.f, 0.45f});
     buildGround("Zemin", "zemin");
     buildTable("Masa", "masa", {0, 1, 0});
     buildTower({12, {0, 1, 0}, 25}, [](int k) { return "Blok " + std::to_string(k); }, [](int, int, ObjectRef) {});
@@ -36,8 +36,8 @@ void buildBackdrop() {
 // stands in the right half of the screen, clear of the controls.
 ObjectRef buildSwayingCamera() {
     ObjectRef rig = createObject("KameraAnimasyon", {}, {0, 2.4f, 0});
-    Vec3 eye{3.7f, 1.7f, -10.5f};
-    ObjectRef camera = createObject("Main Camera", rig, eye, lookRotation(Vec3{3.7f, 0.5f, 0} - eye, {0, 1, 0}, {}));
+    Vec3 eye{-3.7f, 1.7f, -10.5f};
+    ObjectRef camera = createObject("Main Camera", rig, eye, lookRotation(Vec3{-3.7f, 0.5f, 0} - eye, {0, 1, 0}, {}));
     addCamera(camera, 50);
     addAnimator(rig, {AnimationState{"Salinma",
                                      {{0, {0, 2.4f, 0}, {0, -14, 0}},
