@@ -57,7 +57,7 @@ void buildClassicMatch() {
                });
 
     Quat yaw = quatFromEuler({0, viewYaw, 0});
-    buildTurnSign(tableTop + rotateVector(yaw, {2.9f, 0, -0.5f}) + Vec3{0, 1, 0}, viewYaw);
+    buildTurnSign(tableTop + rotateVector(yaw, {3.4f, 0, -0.5f}) + Vec3{0, 1, 0}, viewYaw);
     buildBalanceCheck(tableTop + Vec3{0, 1, 0}, {16, 4, 16});
 
     addBehaviour<gerihareket2>(buildPushButton("gerihareket2", false));

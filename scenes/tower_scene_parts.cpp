@@ -117,14 +117,14 @@ void buildTurnSign(Vec3 foot, float yawDegrees) {
     Quat facing = quatFromEuler({0, yawDegrees, 0});
     ObjectRef stand = createObject("tabelaayagi", {}, foot, facing);
     ObjectRef sign = createObject("scoreboard", stand, {0, 2.0f, 0});
-    setLocalScale(sign, {2.4f, 0.7f, 0.06f});
+    setLocalScale(sign, {3.7f, 0.62f, 0.06f});
     addMesh(sign, Shape::Box, {0.22f, 0.32f, 0.45f, 1});
     // "scoretext" counts in hundredths of a unit, so its end height 156 sits on the sign
     // at its end height 2.3.
     ObjectRef textStand = createObject("tabelayazisi", {}, foot + Vec3{0, 2.3f - 1.56f, 0}, facing);
     setLocalScale(textStand, {0.01f, 0.01f, 0.01f});
     ObjectRef text = createObject("scoretext", textStand, {0, 126, 0});
-    addWorldText(text, "", 0.42f, {1, 0.95f, 0.75f, 1});
+    addWorldText(text, "", 0.36f, {1, 0.95f, 0.75f, 1});
 }
 
 Anladımbutonu& buildInstructions(ObjectRef camera) {
