@@ -161,7 +161,7 @@ Anladımbutonu& buildInstructions(ObjectRef camera) {
                  "AnladimText4");
 
     arrow(camera, "ok1", 800, 360, 180);
-    arrow(camera, "ok2", 350, 520, -135);
+    arrow(camera, "ok2", 390, 520, -135);
     arrow(camera, "ok3", 990, 490, -45);
     return dismiss;
 }
