@@ -68,9 +68,22 @@ struct GameRun {
     }
 };
 
-// A folder of its own for one run; dataDir keeps the settings between runs of a test.
+inline std::filesystem::path runsFolder() {
+    return std::filesystem::temp_directory_path() / ("bt-classic-runs-" + std::to_string(::getpid()));
+}
+
+// The runs' folders go when the test program ends.
+struct RunsFolderCleanup {
+    ~RunsFolderCleanup() {
+        std::error_code ignored;
+        std::filesystem::remove_all(runsFolder(), ignored);
+    }
+};
+inline RunsFolderCleanup runsFolderCleanup;
+
+// A folder of its own for one run; its data folder keeps the settings between runs.
 inline std::filesystem::path runFolder(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("bt-classic-runs-" + std::to_string(::getpid())) / name;
+    auto dir = runsFolder() / name;
     std::filesystem::create_directories(dir);
     return dir;
 }
