@@ -8,6 +8,7 @@
 #include "platform/system.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
+#include "scenes/overlays.h"
 #include "scenes/tower_layout.h"
 #include "scenes/tower_scene_parts.h"
 
@@ -72,6 +73,9 @@ void buildClassicMatch() {
         bot->forward = &forward;
         bot->replay = &replay;
     }
+
+    addMusicSwitch();
+    addScreenFade();
 }
 
 }  // namespace bt::scenes

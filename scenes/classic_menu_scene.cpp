@@ -5,6 +5,7 @@
 #include "platform/rendering.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
+#include "scenes/overlays.h"
 #include "scenes/tower_layout.h"
 #include "ui/bilgisayarakarsi.h"
 #include "ui/en.h"
@@ -121,6 +122,9 @@ void buildClassicMenu() {
     ObjectRef home = imageButton("AnaMenu", {{0, 1}, {0, 1}, {28, -76}, {88, 88}, false}, lib.arrowLeft);
     auto& menu = addBehaviour<tiklama>(home);
     addButton(home, [&menu] { menu.AnaMenu(); });
+
+    addMusicSwitch();
+    addScreenFade();
 }
 
 }  // namespace bt::scenes

@@ -102,7 +102,8 @@ ObjectRef Engine::widgetAt(float x, float y) const {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const Object* o = world_.get(*it);
         if (!o || !o->widget || !world_.activeInScene(*it)) continue;
-        bool target = (o->image && o->image->enabled) || o->button || o->scrollbar;
+        // A widget takes presses where it shows; a hidden image lets them through.
+        bool target = o->image ? o->image->enabled : (o->button || o->scrollbar);
         if (target && inside(widgetRect(*it), x, y)) return *it;
     }
     return {};
