@@ -40,20 +40,20 @@ ObjectRef effectTemplate(std::string_view name, Effect effect, float lifetime) {
     return o;
 }
 
-// The computer draws from these. Every middle block twice: pushed along its length it
-// slides out cleanly and leaves both sides holding the floor above. One side block on
-// every second floor once, for variety. Every floor is present, so while any floor is
-// intact some draw can hold.
+// The computer draws from these 41. Every middle block twice: pushed along its length it
+// slides out cleanly and leaves both sides holding the floor above. Once each, a side
+// block of the odd floors 1 to 13, sides taken in turn, for variety. Every floor is
+// there, so while any floor is intact some draw can hold.
 std::vector<std::int32_t> computerCandidates() {
     std::vector<std::int32_t> list;
     for (int f = 0; f < floors; ++f) list.insert(list.end(), {3 * f + 1, 3 * f + 1});
-    for (int f = 1; f < floors; f += 2) list.push_back(3 * f + (f % 4 == 1 ? 0 : 2));
+    for (int f = 1; f <= 13; f += 2) list.push_back(3 * f + (f % 4 == 1 ? 0 : 2));
     return list;
 }
 
-// The watcher rides a thin board laid across the top floor, turned as the next floor would be: it spans all three top
-// blocks, so pushing any one of them out leaves it resting on the others, while a
-// toppling tower throws it metres sideways.
+// The watcher rides a thin board laid across the top floor, turned as a next floor would
+// be: it spans all three top blocks, so pushing any one of them out leaves it resting on
+// the others, while a toppling tower throws it metres sideways.
 ObjectRef buildBalanceWatcher(YeniOyunPcScripti& match) {
     constexpr float boardHeight = 0.1f;
     Vec3 onTop = towerFoot + Vec3{0, blockSize.y * floors + boardHeight / 2, 0};

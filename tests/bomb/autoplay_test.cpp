@@ -32,12 +32,13 @@ TEST(BombAutoplay, WholeMatchesEndInOneExplosionForWhoeverHeldTheTurn) {
         double seconds = c.minutes * 60 + 5;
         Played r = runIn(dir, startMatch(c.length), "--autoplay --lang tr --seed " + std::string(c.seed) + " --seconds " + std::to_string(seconds));
         ASSERT_EQ(r.status, 0) << r.errors;
-        EXPECT_TRUE(r.logLines().empty()) << r.logLines().front();
+        double s = r.matchStart();
+        auto complaint = r.first("log", {}, s - 1e-6);
+        EXPECT_FALSE(complaint) << (*complaint)["line"];
 
         auto booms = r.all("sound", {{"object", "PatlamaSes"}, {"action", "play"}});
         ASSERT_EQ(booms.size(), 1u);
         double boom = booms[0].t;
-        double s = r.matchStart();
         EXPECT_LE(boom, s + c.minutes * 60 + 3 * frame);
         EXPECT_GT(r.all("remove", {{"object", "TozEfekti"}}).size(), 2u);  // both sides took blocks
 

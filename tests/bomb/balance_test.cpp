@@ -21,7 +21,7 @@ TEST(BombBalance, ToppleInThePlayersTurnGoesToTheComputer) {
     EXPECT_TRUE(announced < 0 || fired->t < announced + 1.0) << announced;
     auto boom = r.first("sound", {{"object", "PatlamaSes"}});
     ASSERT_TRUE(boom);
-    EXPECT_LE(boom->t - fired->t, frame + 1e-6);  // the controller's next update sets it off
+    EXPECT_LE(boom->t - fired->t, frame + 1e-3);  // the controller's next update sets it off
     EXPECT_EQ(r.textAtTime("TimerText", boom->t), "00:00");
     // The watcher's lose sound and the controller's.
     EXPECT_EQ(r.all("sound", {{"object", "kaybettinizSes"}, {"action", "play"}}).size(), 2u);

@@ -97,11 +97,6 @@ struct Played {
             if (e.t <= t + 1e-3) shown = e["text"];
         return shown;
     }
-    std::vector<std::string> logLines() const {
-        std::vector<std::string> out;
-        for (const Event& e : all("log")) out.push_back(e["line"]);
-        return out;
-    }
 };
 
 inline fs::path scratchRoot() { return fs::temp_directory_path() / ("bt-bomb-" + std::to_string(::getpid())); }

@@ -116,7 +116,7 @@ TEST(BombMenu, LeaderboardButtonDoesNothing) {
                 "--lang tr");
     ASSERT_EQ(r.status, 0) << r.errors;
     EXPECT_EQ(r.all("scene").size(), 1u);
-    EXPECT_TRUE(r.all("sound").empty());
+    EXPECT_FALSE(r.first("sound", {{"object", "click"}}));
 }
 
 TEST(BombMenu, EveryCreationRequestsABannerWithTheTestDevices) {

@@ -24,7 +24,7 @@ TEST(BombTurns, MatchOpensInThePlayersTurn) {
         ASSERT_TRUE(ad);
         EXPECT_EQ((*ad)["unit"], "studio-demo-account/0000000003");
         EXPECT_EQ(ad->t, start);
-        auto music = r.first("sound", {{"object", "muzik"}, {"action", "play"}});
+        auto music = r.first("sound", {{"object", "muzik"}, {"action", "play"}}, start - 1e-6);
         ASSERT_TRUE(music);
         EXPECT_EQ((*music)["value"], "0.05");
     }
