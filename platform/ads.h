@@ -9,9 +9,9 @@
 
 namespace bt {
 
-struct AdRequest {
+struct AdLoadRequest {
     std::vector<std::string> testDevices;
-    AdRequest& markTestDevice(std::string_view device) { testDevices.emplace_back(device); return *this; }
+    AdLoadRequest& markTestDevice(std::string_view device) { testDevices.emplace_back(device); return *this; }
 };
 
 enum class BannerSize { FullWidthAdaptive };
@@ -21,11 +21,11 @@ struct Banner { std::uint32_t id = 0; };
 struct Interstitial { std::uint32_t id = 0; };
 
 Banner createBanner(std::string_view unit, BannerSize size, ScreenEdge edge);
-void loadBanner(Banner banner, const AdRequest& request);
+void loadBanner(Banner banner, const AdLoadRequest& request);
 void showBanner(Banner banner);
 
 Interstitial createInterstitial(std::string_view unit);
-void loadInterstitial(Interstitial ad, const AdRequest& request);
+void loadInterstitial(Interstitial ad, const AdLoadRequest& request);
 bool isInterstitialLoaded(Interstitial ad);
 void showInterstitial(Interstitial ad);
 

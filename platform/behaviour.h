@@ -2,7 +2,7 @@
 // A behaviour is game code attached to a scene object. The engine calls its steps:
 // onCreate when the object first becomes active in a created scene, onFrame once per
 // frame while active, onPress/onRelease for pointer input that began on the object,
-// onContact when its body begins touching another, onTriggerEnter when another body
+// onContact when its body begins touching another, onVolumeEntered when another body
 // enters its trigger volume, onDraw in the immediate-mode drawing pass, and
 // onSceneLoaded after a scene load has completed.
 #include "platform/objects.h"
@@ -24,7 +24,7 @@ public:
     virtual void onPress() {}
     virtual void onRelease() {}
     virtual void onContact(ObjectRef /*other*/) {}
-    virtual void onTriggerEnter(ObjectRef /*other*/) {}
+    virtual void onVolumeEntered(ObjectRef /*other*/) {}
     virtual void onDraw() {}
     virtual void onSceneLoaded() {}
 

@@ -18,6 +18,6 @@ public:
     virtual bool isDone() const = 0;
     virtual void allowActivation(bool allow) = 0;
 };
-std::shared_ptr<SceneLoad> loadSceneAsync(int index);
+std::shared_ptr<SceneLoad> loadSceneInBackground(int index);
 
 }  // namespace bt

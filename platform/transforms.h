@@ -28,7 +28,7 @@ Quat quatMultiply(Quat a, Quat b);  // a then applied after b: (a * b) v = a (b 
 Vec3 rotateVector(Quat rotation, Vec3 v);
 // The rotation whose forward (+z) axis points along forward and whose up axis is as
 // close as possible to up; `current` when forward is zero.
-Quat lookRotation(Vec3 forward, Vec3 up, Quat current);
+Quat rotationLookingAlong(Vec3 forward, Vec3 up, Quat current);
 // Spherical interpolation; t is clamped to 0..1.
 Quat slerp(Quat from, Quat to, float t);
 

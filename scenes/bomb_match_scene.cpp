@@ -93,7 +93,7 @@ void buildBomb(YeniOyunPcScripti& match) {
 ObjectRef buildCameraRig(YeniOyunPcScripti& match) {
     ObjectRef rig = createObject("Kamera", {}, {0, 3.3f, 0});
     Vec3 eye{0, 1.8f, -11.f};
-    ObjectRef camera = createObject("Main Camera", rig, eye, lookRotation(Vec3{0, 0.75f, 0} - eye, {0, 1, 0}, {}));
+    ObjectRef camera = createObject("Main Camera", rig, eye, rotationLookingAlong(Vec3{0, 0.75f, 0} - eye, {0, 1, 0}, {}));
     addCamera(camera, 52);
     match.Kamera = rig;
     return camera;

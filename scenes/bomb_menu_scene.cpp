@@ -5,6 +5,7 @@
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
 #include "scenes/bomb_widgets.h"
+#include "scenes/overlays.h"
 #include "scenes/tower_layout.h"
 #include "ui/menu2_scripti.h"
 
@@ -37,7 +38,7 @@ void buildBackdrop() {
 ObjectRef buildSwayingCamera() {
     ObjectRef rig = createObject("KameraAnimasyon", {}, {0, 2.4f, 0});
     Vec3 eye{-3.7f, 1.7f, -10.5f};
-    ObjectRef camera = createObject("Main Camera", rig, eye, lookRotation(Vec3{-3.7f, 0.5f, 0} - eye, {0, 1, 0}, {}));
+    ObjectRef camera = createObject("Main Camera", rig, eye, rotationLookingAlong(Vec3{-3.7f, 0.5f, 0} - eye, {0, 1, 0}, {}));
     addCamera(camera, 50);
     addAnimator(rig, {AnimationState{"Salinma",
                                      {{0, {0, 2.4f, 0}, {0, -14, 0}},
@@ -91,6 +92,11 @@ void buildBombMenu() {
 
     menu.click = createObject("click");
     addSoundSource(menu.click, lib.click);
+
+    // The flags take the top right, so the music switch sits top left.
+    addMusicSwitch({{0, 0}, {0, 0}, {20, 20}, {84, 84}, false});
+    addPromotionPanel();
+    addScreenFade();
 }
 
 }  // namespace bt::scenes

@@ -21,7 +21,7 @@ void buildTowerTest() {
     std::vector<Keyframe> turn;
     for (int k = 0; k <= 8; ++k) turn.push_back({7.5f * static_cast<float>(k), {}, {0, 45.f * static_cast<float>(k), 0}});
     addAnimator(rig, {{"orbit", turn, true}});
-    ObjectRef camera = createObject("Main Camera", rig, {6.5f, 5.5f, -8.5f}, lookRotation({-6.5f, -2.3f, 8.5f}, {0, 1, 0}, {}));
+    ObjectRef camera = createObject("Main Camera", rig, {6.5f, 5.5f, -8.5f}, rotationLookingAlong({-6.5f, -2.3f, 8.5f}, {0, 1, 0}, {}));
     addCamera(camera, 55);
     setLightDirection({-0.55f, -0.8f, 0.45f});
 

@@ -1,6 +1,6 @@
 #include "ui/menu2_scripti.h"
 
-#include "ads/ad_request.h"
+#include "ads/ad_load_request.h"
 #include "platform/animation.h"
 #include "platform/input.h"
 #include "platform/objects.h"
@@ -94,7 +94,7 @@ void Menu2Scripti::OyunaBaslaButon() {
     playSound(click);
     setActive(OyunSureScrollBar, false);
     setAnimationEnabled(KameraAnimasyon, false);
-    async = loadSceneAsync(bombaOyunu);
+    async = loadSceneInBackground(bombaOyunu);
     async->allowActivation(true);
 }
 
@@ -111,7 +111,7 @@ void Menu2Scripti::GeriTusu() {
 
 void Menu2Scripti::BannerReklamGoster() {
     bannerReklam = createBanner(configValue("ad.unit.menu_banner"), BannerSize::FullWidthAdaptive, ScreenEdge::Bottom);
-    loadBanner(bannerReklam, newAdRequest());
+    loadBanner(bannerReklam, newAdLoadRequest());
     showBanner(bannerReklam);
 }
 

@@ -1,6 +1,6 @@
 #include "ui/serbestoyna.h"
 
-#include "ads/ad_request.h"
+#include "ads/ad_load_request.h"
 #include "game/classic/tekraroyna.h"
 #include "platform/input.h"
 #include "platform/scenes.h"
@@ -15,7 +15,7 @@ void serbestoyna::onCreate() { BannerReklamGoster(); }
 
 void serbestoyna::BannerReklamGoster() {
     bannerReklam = createBanner(configValue("ad.unit.classic_menu_banner"), BannerSize::FullWidthAdaptive, ScreenEdge::Bottom);
-    loadBanner(bannerReklam, newAdRequest());
+    loadBanner(bannerReklam, newAdLoadRequest());
     showBanner(bannerReklam);
 }
 

@@ -188,7 +188,7 @@ void setAnimationEnabled(ObjectRef animator, bool enabled) {
 std::vector<ObjectRef> collidersInSphere(Vec3 centre, float radius) {
     std::vector<ObjectRef> found;
     if (!Engine::running()) return found;
-    for (std::uint64_t user : eng().physics().overlapSphere({centre.x, centre.y, centre.z}, radius)) {
+    for (std::uint64_t user : eng().physics().bodiesInSphere({centre.x, centre.y, centre.z}, radius)) {
         ObjectRef r{static_cast<std::uint32_t>(user >> 32), static_cast<std::uint32_t>(user & 0xffffffffu)};
         if (get(r)) found.push_back(r);
     }

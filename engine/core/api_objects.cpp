@@ -155,7 +155,7 @@ Vec3 eulerFromQuat(Quat q) {
 Quat quatMultiply(Quat a, Quat b) { return q4(g(a) * g(b)); }
 Vec3 rotateVector(Quat r, Vec3 v) { return v3(g(r) * g(v)); }
 
-Quat lookRotation(Vec3 forward, Vec3 up, Quat current) {
+Quat rotationLookingAlong(Vec3 forward, Vec3 up, Quat current) {
     glm::vec3 f = g(forward);
     if (glm::length(f) < 1e-6f) return current;
     f = glm::normalize(f);

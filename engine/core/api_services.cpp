@@ -101,16 +101,16 @@ void loadScene(std::string_view name) {
 
 int currentSceneIndex() { return eng() ? eng()->currentScene() : -1; }
 
-std::shared_ptr<SceneLoad> loadSceneAsync(int index) {
+std::shared_ptr<SceneLoad> loadSceneInBackground(int index) {
     if (!eng()) return std::make_shared<engine::SceneLoadJob>(-1);
     return eng()->requestAsyncLoad(index);
 }
 
 Banner createBanner(std::string_view unit, BannerSize, ScreenEdge) { return {eng() ? eng()->ads().create(false, unit) : 0}; }
-void loadBanner(Banner banner, const AdRequest& request) { if (eng()) eng()->ads().load(banner.id, request); }
+void loadBanner(Banner banner, const AdLoadRequest& request) { if (eng()) eng()->ads().load(banner.id, request); }
 void showBanner(Banner banner) { if (eng()) eng()->ads().show(banner.id); }
 Interstitial createInterstitial(std::string_view unit) { return {eng() ? eng()->ads().create(true, unit) : 0}; }
-void loadInterstitial(Interstitial ad, const AdRequest& request) { if (eng()) eng()->ads().load(ad.id, request); }
+void loadInterstitial(Interstitial ad, const AdLoadRequest& request) { if (eng()) eng()->ads().load(ad.id, request); }
 bool isInterstitialLoaded(Interstitial ad) { return eng() && eng()->ads().isLoaded(ad.id); }
 void showInterstitial(Interstitial ad) { if (eng()) eng()->ads().show(ad.id); }
 

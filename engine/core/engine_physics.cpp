@@ -88,7 +88,7 @@ void Engine::deliverContacts() {
         if (!world_.get(self) || !world_.activeInScene(self)) return;
         for (std::size_t i = 0; world_.get(self) && i < world_.get(self)->behaviours.size(); ++i) {
             Behaviour& b = *world_.get(self)->behaviours[i];
-            if (trigger) b.onTriggerEnter(other);
+            if (trigger) b.onVolumeEntered(other);
             else b.onContact(other);
         }
     };

@@ -35,7 +35,7 @@ std::uint32_t LocalAds::create(bool interstitial, std::string_view unit) {
     return static_cast<std::uint32_t>(ads_.size());
 }
 
-void LocalAds::load(std::uint32_t id, const AdRequest& request) {
+void LocalAds::load(std::uint32_t id, const AdLoadRequest& request) {
     const Ad* found = find(id);
     if (!found) return;
     Ad& ad = ads_[id - 1];

@@ -18,7 +18,7 @@ public:
     explicit LocalAds(Engine& engine);
 
     std::uint32_t create(bool interstitial, std::string_view unit);
-    void load(std::uint32_t id, const AdRequest& request);
+    void load(std::uint32_t id, const AdLoadRequest& request);
     bool isLoaded(std::uint32_t id) const;
     void show(std::uint32_t id);
 

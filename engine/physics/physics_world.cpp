@@ -410,7 +410,7 @@ std::vector<std::uint64_t> PhysicsWorld::awakeBodies() const { return impl_->awa
 
 int PhysicsWorld::lastInternalSteps() const { return impl_->lastSteps; }
 
-std::vector<std::uint64_t> PhysicsWorld::overlapSphere(glm::vec3 centre, float radius) const {
+std::vector<std::uint64_t> PhysicsWorld::bodiesInSphere(glm::vec3 centre, float radius) const {
     std::vector<std::uint64_t> found;
     if (!finite(centre) || !std::isfinite(radius) || radius < 0.f) return found;
     for (const auto& entry : impl_->bodies) {

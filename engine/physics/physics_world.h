@@ -92,7 +92,7 @@ public:
 
     // User values of every enabled collider (of any kind) touching the sphere, one entry
     // per collider, in id order. Nothing for a negative or non-finite radius.
-    std::vector<std::uint64_t> overlapSphere(glm::vec3 centre, float radius) const;
+    std::vector<std::uint64_t> bodiesInSphere(glm::vec3 centre, float radius) const;
     // An instantaneous impulse on a dynamic body, away from centre - (0, upward, 0), of
     // strength * (1 - distance / radius) by the distance between the body's centre and
     // centre; nothing at or beyond radius. Wakes the body. No-op for anything but an

@@ -1,6 +1,6 @@
 #include "game/bomb/yeni_oyun_pc_scripti.h"
 
-#include "ads/ad_request.h"
+#include "ads/ad_load_request.h"
 #include "game/bomb/kup_script.h"
 #include "platform/animation.h"
 #include "platform/input.h"
@@ -212,7 +212,7 @@ void YeniOyunPcScripti::kameraBak(ObjectRef blok) {
     Vec3 p{b.x, k.y, b.z};
     targetPoint = p - k;
     Quat simdiki = rotation(Kamera);
-    targetRotation = lookRotation(-targetPoint, {0, 1, 0}, simdiki);
+    targetRotation = rotationLookingAlong(-targetPoint, {0, 1, 0}, simdiki);
     setRotation(Kamera, slerp(simdiki, targetRotation, 2 * frameTime()));
 }
 
@@ -341,7 +341,7 @@ void YeniOyunPcScripti::Puanlama() {
 
 void YeniOyunPcScripti::ReklamAl() {
     gecisreklami = createInterstitial(configValue("ad.unit.match_interstitial"));
-    loadInterstitial(gecisreklami, newAdRequest());
+    loadInterstitial(gecisreklami, newAdLoadRequest());
 }
 
 void YeniOyunPcScripti::ReklamSayGoster() {

@@ -1,6 +1,6 @@
 #include "game/free/dengekontrolu.h"
 
-#include "ads/ad_request.h"
+#include "ads/ad_load_request.h"
 #include "game/classic/tekraroyna.h"
 #include "platform/log.h"
 #include "platform/objects.h"
@@ -20,7 +20,7 @@ void dengekontrolu::onCreate() {
     }
 }
 
-void dengekontrolu::onTriggerEnter(ObjectRef other) {
+void dengekontrolu::onVolumeEntered(ObjectRef other) {
     if (!hasTag(other, "denge")) return;
     setActive(SonucDialog, true);
     setObjectTag(findObject("zemin"), "Untagged");
@@ -48,7 +48,7 @@ void dengekontrolu::onTriggerEnter(ObjectRef other) {
 
 void dengekontrolu::gecisreklamigoster() {
     gecisreklami = createInterstitial(configValue("ad.unit.balance_interstitial"));
-    loadInterstitial(gecisreklami, newAdRequest());
+    loadInterstitial(gecisreklami, newAdLoadRequest());
     startRoutine(ReklamiGoster());
 }
 

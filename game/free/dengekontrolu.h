@@ -23,7 +23,7 @@ public:
     ObjectRef SonucDialog;  // the result dialog, inactive until a game ends
 
     void onCreate() override;
-    void onTriggerEnter(ObjectRef other) override;
+    void onVolumeEntered(ObjectRef other) override;
 
 private:
     void gecisreklamigoster();

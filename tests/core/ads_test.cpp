@@ -8,7 +8,7 @@ TEST_F(EngineTest, InterstitialLoadsAfterTheDelayAndEndsWithItsScene) {
     load([] {});
     Interstitial ad = createInterstitial("unit/1");
     EXPECT_FALSE(isInterstitialLoaded(ad)) << "not requested yet";
-    loadInterstitial(ad, AdRequest{}.markTestDevice("EMULATOR"));
+    loadInterstitial(ad, AdLoadRequest{}.markTestDevice("EMULATOR"));
     frames(60);
     EXPECT_FALSE(isInterstitialLoaded(ad)) << "the default delay is 1.5 s";
     frames(40);

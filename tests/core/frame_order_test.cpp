@@ -21,7 +21,7 @@ struct Recorder : Behaviour {
     void onRelease() override { events.push_back("release"); }
     void onContact(ObjectRef other) override { events.push_back("contact " + objectName(other)); }
     void onDraw() override { events.push_back("draw"); }
-    void onTriggerEnter(ObjectRef other) override { events.push_back("trigger " + objectName(other)); }
+    void onVolumeEntered(ObjectRef other) override { events.push_back("trigger " + objectName(other)); }
 };
 
 Routine everyFrame() {

@@ -88,13 +88,13 @@ TEST(TransformMath, EulerRoundTripAndLookRotation) {
         float dot = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
         EXPECT_NEAR(dot, 1.f, 1e-5f);
     }
-    Quat q = lookRotation({1, 0, 0}, {0, 1, 0}, {});
+    Quat q = rotationLookingAlong({1, 0, 0}, {0, 1, 0}, {});
     Vec3 f = rotateVector(q, {0, 0, 1});
     EXPECT_NEAR(f.x, 1.f, 1e-5f);
     Vec3 up = rotateVector(q, {0, 1, 0});
     EXPECT_NEAR(up.y, 1.f, 1e-5f);
     Quat keep = quatFromEuler({0, 33, 0});
-    EXPECT_EQ(lookRotation({0, 0, 0}, {0, 1, 0}, keep), keep) << "a zero direction keeps the rotation";
+    EXPECT_EQ(rotationLookingAlong({0, 0, 0}, {0, 1, 0}, keep), keep) << "a zero direction keeps the rotation";
     Quat half = slerp({}, quatFromEuler({0, 90, 0}), 0.5f);
     EXPECT_NEAR(eulerFromQuat(half).y, 45.f, 1e-3f);
     EXPECT_NEAR(eulerFromQuat(slerp({}, keep, 7.f)).y, 33.f, 1e-3f) << "the fraction is clamped";

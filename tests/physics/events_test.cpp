@@ -91,7 +91,7 @@ TEST_F(EventsTest, BodyBackFromDisabledBeginsAfresh) {
     world.setEnabled(id, false);
     run(1.f);
     EXPECT_EQ(contacts.size(), 1u);
-    EXPECT_TRUE(world.overlapSphere({0.f, 0.5f, 0.f}, 0.1f).empty());
+    EXPECT_TRUE(world.bodiesInSphere({0.f, 0.5f, 0.f}, 0.1f).empty());
     EXPECT_EQ(world.raycast({0.f, 5.f, 0.f}, {0.f, -5.f, 0.f}), groundUser);
 
     world.setEnabled(id, true);

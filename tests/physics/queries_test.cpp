@@ -89,9 +89,9 @@ TEST_F(WorldQueriesTest, OverlapSphereListsEveryKindOnceInIdOrder) {
     box({0.f, 0.5f, 0.f}, 1);
     box({9.f, 0.5f, 0.f}, 4);
     world.remove(gone);
-    EXPECT_EQ(world.overlapSphere({0.f, 0.5f, 0.f}, 2.5f), (std::vector<std::uint64_t>{100, 2, 1}));
-    EXPECT_TRUE(world.overlapSphere({0.f, 0.5f, 0.f}, -1.f).empty());
-    EXPECT_TRUE(world.overlapSphere({nan, 0.f, 0.f}, 1.f).empty());
+    EXPECT_EQ(world.bodiesInSphere({0.f, 0.5f, 0.f}, 2.5f), (std::vector<std::uint64_t>{100, 2, 1}));
+    EXPECT_TRUE(world.bodiesInSphere({0.f, 0.5f, 0.f}, -1.f).empty());
+    EXPECT_TRUE(world.bodiesInSphere({nan, 0.f, 0.f}, 1.f).empty());
 }
 
 TEST_F(WorldQueriesTest, RaycastFindsTheNearestSolidColliderOnly) {
@@ -162,7 +162,7 @@ TEST_F(WorldQueriesTest, UnknownIdsAreHarmless) {
         EXPECT_EQ(world.pose(id).position, glm::vec3(0.f));
     }
     world.step(frame);
-    EXPECT_TRUE(world.overlapSphere({0.f, 0.5f, 0.f}, 0.1f).empty());
+    EXPECT_TRUE(world.bodiesInSphere({0.f, 0.5f, 0.f}, 0.1f).empty());
 }
 
 TEST_F(WorldQueriesTest, UnusableDescriptionsStillMakeASafeBody) {

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(MiddleFloors, PushedBlockTest, ::testing::Values(8, 9))
 TEST_F(TowerTest, ExplosionAtTheFootThrowsEveryBlockAway) {
     ASSERT_TRUE(tower::settle(world));
     const glm::vec3 centre{0.f, tower::tableTop, 0.f};
-    const auto caught = world.overlapSphere(centre, 10.f);
+    const auto caught = world.bodiesInSphere(centre, 10.f);
     ASSERT_EQ(caught.size(), blocks.blocks.size() + 2);  // and the table and ground
 
     for (BodyId id : blocks.blocks) world.explosionImpulse(id, 5.f, centre, 10.f, 0.f);

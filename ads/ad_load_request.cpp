@@ -1,4 +1,4 @@
-#include "ads/ad_request.h"
+#include "ads/ad_load_request.h"
 
 #include "platform/system.h"
 
@@ -6,8 +6,8 @@
 
 namespace bt {
 
-AdRequest newAdRequest() {
-    AdRequest request;
+AdLoadRequest newAdLoadRequest() {
+    AdLoadRequest request;
     std::string devices = configValue("ad.test_devices");
     std::size_t start = 0;
     while (start <= devices.size()) {

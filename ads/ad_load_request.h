@@ -5,6 +5,6 @@
 
 namespace bt {
 
-AdRequest newAdRequest();
+AdLoadRequest newAdLoadRequest();
 
 }  // namespace bt
