@@ -11,10 +11,6 @@ namespace bt {
 
 using T = tekraroyna;
 
-void gerihareket2::onPress() { buttonHeld = true; }
-
-void gerihareket2::onRelease() { buttonHeld = false; }
-
 void gerihareket2::onFrame() {
     if (buttonHeld && T::sirakimde == 0 && T::zaman - T::zaman2 > T::sure && kuphareket2::x)
         moveAlongOwnAxes(kuphareket2::x, {-4 * frameTime(), 0, 0});

@@ -1,16 +1,12 @@
 #pragma once
 // The classic match's back push button: slides the selected block backwards while held,
 // and ends the match when a second block reaches the ground before the hand-over.
-#include "platform/behaviour.h"
+#include "game/hold_button.h"
 
 namespace bt {
 
-class gerihareket2 : public Behaviour {
+class gerihareket2 : public HoldButton {
 public:
-    bool buttonHeld = false;
-
-    void onPress() override;
-    void onRelease() override;
     void onFrame() override;
 };
 

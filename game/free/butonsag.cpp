@@ -5,10 +5,6 @@
 
 namespace bt {
 
-void butonsag::onPress() { buttonHeld = true; }
-
-void butonsag::onRelease() { buttonHeld = false; }
-
 void butonsag::onFrame() {
     if (!buttonHeld) return;
     // Turning and moving together keeps the rig on a circle round the point 4.58 units ahead.

@@ -6,10 +6,6 @@
 
 namespace bt {
 
-void gerihareket::onPress() { buttonHeld = true; }
-
-void gerihareket::onRelease() { buttonHeld = false; }
-
 void gerihareket::onFrame() {
     if (buttonHeld && kuphareket::x) moveAlongOwnAxes(kuphareket::x, {-frameTime() * 4, 0, 0});
 }

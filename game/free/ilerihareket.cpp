@@ -8,10 +8,6 @@
 
 namespace bt {
 
-void ilerihareket::onPress() { buttonHeld = true; }
-
-void ilerihareket::onRelease() { buttonHeld = false; }
-
 void ilerihareket::onFrame() {
     if (buttonHeld && kuphareket::x) moveAlongOwnAxes(kuphareket::x, {frameTime() * 4, 0, 0});
     if (backKeyHeld()) loadScene(currentSceneIndex() - 2);

@@ -2,16 +2,12 @@
 // Hold button: while held, slides the selected free-play block forwards along its own
 // x axis at 4 units per second. It also watches the back key, which leads from free
 // play two scenes back, to the classic menu.
-#include "platform/behaviour.h"
+#include "game/hold_button.h"
 
 namespace bt {
 
-class ilerihareket : public Behaviour {
+class ilerihareket : public HoldButton {
 public:
-    bool buttonHeld = false;
-
-    void onPress() override;
-    void onRelease() override;
     void onFrame() override;
 };
 

@@ -4,10 +4,6 @@
 
 namespace bt {
 
-void zoomarti::onPress() { buttonHeld = true; }
-
-void zoomarti::onRelease() { buttonHeld = false; }
-
 void zoomarti::onFrame() {
     if (!buttonHeld) return;
     ObjectRef camera = currentCamera();

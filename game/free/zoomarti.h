@@ -1,15 +1,11 @@
 #pragma once
 // Hold button: narrows the current camera's view by half a degree a frame, down to 72.
-#include "platform/behaviour.h"
+#include "game/hold_button.h"
 
 namespace bt {
 
-class zoomarti : public Behaviour {
+class zoomarti : public HoldButton {
 public:
-    bool buttonHeld = false;
-
-    void onPress() override;
-    void onRelease() override;
     void onFrame() override;
 };
 

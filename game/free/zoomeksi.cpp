@@ -4,10 +4,6 @@
 
 namespace bt {
 
-void zoomeksi::onPress() { buttonHeld = true; }
-
-void zoomeksi::onRelease() { buttonHeld = false; }
-
 void zoomeksi::onFrame() {
     if (!buttonHeld) return;
     ObjectRef camera = currentCamera();

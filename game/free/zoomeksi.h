@@ -1,15 +1,11 @@
 #pragma once
 // Hold button: widens the current camera's view by half a degree a frame, up to 130.
-#include "platform/behaviour.h"
+#include "game/hold_button.h"
 
 namespace bt {
 
-class zoomeksi : public Behaviour {
+class zoomeksi : public HoldButton {
 public:
-    bool buttonHeld = false;
-
-    void onPress() override;
-    void onRelease() override;
     void onFrame() override;
 };
 
