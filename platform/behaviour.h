@@ -45,4 +45,15 @@ private:
     bool stopRequested_ = false;
 };
 
+// The behaviours attached to an object, in the order they were attached; empty for none.
+std::vector<Behaviour*> behavioursOf(ObjectRef object);
+
+// The first behaviour of type T on the object; nullptr when it carries none.
+template <class T>
+T* behaviourOf(ObjectRef object) {
+    for (Behaviour* b : behavioursOf(object))
+        if (auto* found = dynamic_cast<T*>(b)) return found;
+    return nullptr;
+}
+
 }  // namespace bt

@@ -72,6 +72,13 @@ ObjectRef spawnCopy(ObjectRef templateObject, const Vec3& position, const Quat& 
     return made;
 }
 
+std::vector<Behaviour*> behavioursOf(ObjectRef object) {
+    std::vector<Behaviour*> found;
+    if (engine::Object* o = world() ? world()->get(object) : nullptr)
+        for (auto& b : o->behaviours) found.push_back(b.get());
+    return found;
+}
+
 void removeObject(ObjectRef object) {
     if (world()) world()->markForRemoval(object);
 }

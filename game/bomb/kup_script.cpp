@@ -6,7 +6,6 @@
 #include "platform/sound.h"
 #include "platform/transforms.h"
 
-#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -14,28 +13,7 @@ namespace bt {
 
 using Oyun = YeniOyunPcScripti;
 
-KupScript::KupScript() { all.push_back(this); }
-
-KupScript::KupScript(const KupScript& other)
-    : Behaviour(other),
-      KatDurumu(other.KatDurumu),
-      efekt(other.efekt),
-      efektNeredenCikacak(other.efektNeredenCikacak),
-      y(other.y),
-      i(other.i),
-      tahtaSes(other.tahtaSes),
-      tahtaDusmeSes(other.tahtaDusmeSes) {
-    all.push_back(this);
-}
-
-KupScript::~KupScript() { all.erase(std::remove(all.begin(), all.end(), this), all.end()); }
-
-KupScript* KupScript::of(ObjectRef block) {
-    if (!block) return nullptr;
-    for (KupScript* k : all)
-        if (k->self() == block) return k;
-    return nullptr;
-}
+KupScript* KupScript::of(ObjectRef block) { return behaviourOf<KupScript>(block); }
 
 std::optional<int> KupScript::numberOf(ObjectRef block) {
     std::string name = objectName(block);

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace bt {
 
@@ -19,11 +18,6 @@ public:
     ObjectRef tahtaSes;
     ObjectRef tahtaDusmeSes;
 
-    KupScript();
-    KupScript(const KupScript& other);
-    KupScript& operator=(const KupScript&) = delete;
-    ~KupScript() override;
-
     void onPress() override;
     void onRelease() override;
     void onContact(ObjectRef other) override;
@@ -32,10 +26,6 @@ public:
     static KupScript* of(ObjectRef block);
     // The block's number from its object's name, when it is one of the tower's.
     static std::optional<int> numberOf(ObjectRef block);
-
-private:
-    // The engine has no lookup of a behaviour by object, so the blocks keep a roll.
-    inline static std::vector<KupScript*> all;
 };
 
 }  // namespace bt

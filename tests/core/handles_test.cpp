@@ -81,6 +81,27 @@ TEST_F(EngineTest, PlacingABodyAfterAPushInTheSameFrameMovesItOnce) {
     EXPECT_NEAR(position(box).x, 1.f, 1e-3f);
 }
 
+struct Marker : Behaviour {
+    int value = 0;
+};
+struct Other : Behaviour {};
+
+TEST_F(EngineTest, BehaviourOfFindsTheAttachedBehaviourByType) {
+    ObjectRef a, b;
+    load([&] {
+        a = createObject("a");
+        addBehaviour<Other>(a);
+        addBehaviour<Marker>(a).value = 7;
+        b = createObject("b");
+    });
+    ASSERT_NE(behaviourOf<Marker>(a), nullptr);
+    EXPECT_EQ(behaviourOf<Marker>(a)->value, 7);
+    EXPECT_EQ(behaviourOf<Marker>(b), nullptr);
+    removeObject(a);
+    frames(1);
+    EXPECT_EQ(behaviourOf<Marker>(a), nullptr) << "a removed object carries nothing";
+}
+
 TEST(TransformMath, EulerRoundTripAndLookRotation) {
     for (Vec3 e : {Vec3{0, 90, 0}, Vec3{30, 45, 10}, Vec3{350, 200, 5}}) {
         Vec3 back = eulerFromQuat(quatFromEuler(e));
