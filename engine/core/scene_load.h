@@ -3,6 +3,8 @@
 // makes progress over a short, fixed stretch of game time so a loading bar can show it.
 #include "platform/scenes.h"
 
+#include <algorithm>
+
 namespace bt::engine {
 
 class SceneLoadJob : public SceneLoad {
@@ -13,7 +15,7 @@ public:
     void allowActivation(bool allow) override { allowed_ = allow; }
     bool activationAllowed() const { return allowed_; }
     int index() const { return index_; }
-    void advance(float seconds) { progress_ = progress_ + seconds / loadSeconds > 1.f ? 1.f : progress_ + seconds / loadSeconds; }
+    void advance(float seconds) { progress_ = std::min(1.f, progress_ + seconds / loadSeconds); }
 
 private:
     static constexpr float loadSeconds = 0.4f;  // long enough to see the bar, short enough not to wait on it
