@@ -284,7 +284,13 @@ void Renderer::drawShadowMap(const Frame& frame, const ShadowView& shadow) {
     for (const MeshDraw& m : frame.meshes) {
         if (castsShadow(m)) casters.models.emplace_back(m.mesh, m.model);
     }
-    if (casters == shadowCasters_) return;
+    // While blocks move, the map follows them every other frame: half the cost of the
+    // shadow pass, and a shadow a frame late is not seen.
+    if (casters == shadowCasters_ || shadowRedrawn_) {
+        shadowRedrawn_ = false;
+        return;
+    }
+    shadowRedrawn_ = true;
     shadowCasters_ = std::move(casters);
 
     gl::BindFramebuffer(GL_FRAMEBUFFER, gpu_->shadowFbo);

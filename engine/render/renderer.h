@@ -68,6 +68,7 @@ private:
 
     std::unique_ptr<Gpu> gpu_;
     ShadowCasters shadowCasters_;  // what the shadow map now holds
+    bool shadowRedrawn_ = false;   // the shadow map was drawn in the last frame
     std::unordered_map<TextureId, unsigned> textures_;
     TextureId nextTexture_ = 1;
     TextCache textCache_;
