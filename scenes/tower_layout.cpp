@@ -12,17 +12,17 @@ constexpr float tableHeight = 1.0f;
 constexpr float tableSide = 2.6f;  // a little wider than the tower, so pushed blocks fall past it
 }  // namespace
 
-void buildTower(const TowerSpec& spec, const std::function<std::string(int)>& name,
+void buildTower(const TowerShape& shape, const std::function<std::string(int)>& name,
                 const std::function<void(int, int, ObjectRef)>& each) {
-    Quat turn = quatFromEuler({0, spec.yawDegrees, 0});
-    for (int floor = 0; floor < spec.floors; ++floor) {
+    Quat turn = quatFromEuler({0, shape.yawDegrees, 0});
+    for (int floor = 0; floor < shape.floors; ++floor) {
         bool across = floor % 2 == 1;
         Quat rot = quatMultiply(turn, quatFromEuler({0, across ? 90.f : 0.f, 0}));
         for (int i = 0; i < 3; ++i) {
             int k = floor * 3 + i;
             float side = static_cast<float>(i - 1) * blockSpacing;
             Vec3 offset = across ? Vec3{side, 0, 0} : Vec3{0, 0, side};
-            Vec3 p = spec.base + rotateVector(turn, offset) + Vec3{0, blockSize.y * (static_cast<float>(floor) + 0.5f), 0};
+            Vec3 p = shape.base + rotateVector(turn, offset) + Vec3{0, blockSize.y * (static_cast<float>(floor) + 0.5f), 0};
             ObjectRef block = createObject(name(k), {}, p, rot);
             setLocalScale(block, blockSize);
             addMesh(block, Shape::Box, colours::white, true);

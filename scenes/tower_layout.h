@@ -9,7 +9,7 @@
 
 namespace bt::scenes {
 
-struct TowerSpec {
+struct TowerShape {
     int floors = 18;
     Vec3 base;              // centre of the tower's foot, on top of the table
     float yawDegrees = 0;   // the whole tower's turn
@@ -20,7 +20,7 @@ inline constexpr float blockSpacing = 0.61f;
 
 // Makes the blocks bottom floor first; block k (0-based) is named name(k) and handed to
 // each(k, floor, object) so the scene can attach its behaviours.
-void buildTower(const TowerSpec& spec, const std::function<std::string(int)>& name,
+void buildTower(const TowerShape& shape, const std::function<std::string(int)>& name,
                 const std::function<void(int, int, ObjectRef)>& each);
 
 // The ground (tagged and named as given) and a pedestal table under the tower.
