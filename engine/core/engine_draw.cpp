@@ -141,7 +141,8 @@ void Engine::buildFrame(render::Frame& frame) {
     if (const Object* c = world_.get(cam))
         frame.camera = {world_.worldPosition(cam), world_.worldRotation(cam), c->camera->fieldOfView};
     float aspect = static_cast<float>(screenWidth()) / static_cast<float>(screenHeight());
-    glm::mat4 viewProj = render::projectionMatrix(frame.camera, aspect) * render::viewMatrix(frame.camera);
+    glm::mat4 projection = render::projectionMatrix(frame.camera, aspect);
+    glm::mat4 viewProj = projection * render::viewMatrix(frame.camera);
     float s = uiScale();
 
     for (ObjectRef r : world_.order()) {
@@ -180,7 +181,7 @@ void Engine::buildFrame(render::Frame& frame) {
                 if (clip.w <= 0.05f) continue;
                 glm::vec3 ndc = glm::vec3(clip) / clip.w;
                 float h = static_cast<float>(screenHeight());
-                float px = t.worldHeight / (clip.w * std::tan(glm::radians(frame.camera.fovDegrees) / 2)) * h / 2;
+                float px = t.worldHeight * projection[1][1] / clip.w * h / 2;
                 float x = (ndc.x + 1) / 2 * static_cast<float>(screenWidth()), y = (1 - ndc.y) / 2 * h;
                 frame.ui.push_back({render::UiDraw::Kind::Text, x - px * 6, y - px, px * 12, px * 2, toGlm(t.colour), 0, t.text, px,
                                     render::Align::Centre});

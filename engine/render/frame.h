@@ -5,6 +5,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -55,8 +57,15 @@ inline glm::mat4 viewMatrix(const CameraView& c) {
     mirror[2][2] = -1.f;
     return mirror * glm::inverse(cameraToWorld);
 }
+// The field of view is the vertical one on a landscape screen; a narrower screen (a
+// phone held upright) keeps the landscape's width in view and sees more above and below,
+// so a scene laid out for landscape stays whole.
 inline glm::mat4 projectionMatrix(const CameraView& c, float aspect) {
-    return glm::perspective(glm::radians(c.fovDegrees), aspect, 0.05f, 200.f);
+    constexpr float landscape = 16.f / 9.f;
+    float fovy = glm::radians(c.fovDegrees);
+    if (aspect > 0.f && aspect < landscape)
+        fovy = std::min(2.f * std::atan(std::tan(fovy / 2.f) * landscape / aspect), glm::radians(170.f));
+    return glm::perspective(fovy, aspect, 0.05f, 200.f);
 }
 
 enum class Align : std::uint8_t { Left, Centre, Right };

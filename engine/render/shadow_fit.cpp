@@ -10,8 +10,7 @@ namespace bt::render {
 
 namespace {
 
-constexpr float nearPlane = 0.05f;
-constexpr float farPlane = 200.f;
+constexpr float nearPlane = 0.05f;  // as the camera's projection
 
 struct Box {
     glm::vec3 lo{std::numeric_limits<float>::max()};
@@ -42,8 +41,9 @@ glm::vec3 lightDirection(const Frame& frame) {
 glm::mat4 cameraView(const CameraView& camera) { return viewMatrix(camera); }
 
 glm::mat4 cameraProjection(const CameraView& camera, float aspect) {
-    const float fov = glm::radians(std::clamp(camera.fovDegrees, 1.f, 179.f));
-    return glm::perspective(fov, aspect > 0.f ? aspect : 1.f, nearPlane, farPlane);
+    CameraView clamped = camera;
+    clamped.fovDegrees = std::clamp(camera.fovDegrees, 1.f, 179.f);
+    return projectionMatrix(clamped, aspect > 0.f ? aspect : 1.f);
 }
 
 ShadowView fitShadow(const Frame& frame, float aspect, int mapSize) {
