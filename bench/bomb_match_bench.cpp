@@ -1,52 +1,25 @@
 // A whole 4-minute bomb match played headless by the --autoplay bot, run as the real
 // program: wall time, simulated seconds per wall second and the run's peak memory. Beside
 // it, building the bomb match's scene in-process.
-#include "engine/core/engine.h"
-#include "scenes/scene_list.h"
+#include "bench/support/child_run.h"
+#include "bench/support/game_engine.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using bt::bench::ChildRun;
+using bt::bench::runChild;
 
 constexpr double simulatedSeconds = 245;  // the menu, 4 minutes of bomb and the end
-
-struct ChildRun {
-    bool ok = false;
-    double wallSeconds = 0;
-    long peakKilobytes = 0;
-};
-
-ChildRun runChild(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ChildRun run;
-    auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return run;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return run;
-    run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakKilobytes = usage.ru_maxrss;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return run;
-}
 
 // Seconds from the match's start to the explosion, read from the run's trace.
 double matchLength(const fs::path& trace) {
@@ -90,15 +63,7 @@ void BM_AutoplayedFourMinuteMatch(benchmark::State& state) {
     fs::remove_all(dir);
 }
 
-void BM_BombMatchSceneLoad(benchmark::State& state) {
-    bt::engine::EngineSetup setup;
-    setup.seed = 1;
-    setup.dataDir = fs::temp_directory_path() / "bt-bench-data";
-    bt::engine::Engine engine(setup);
-    bt::scenes::registerAll();
-    int match = engine.sceneIndex("bombaoyunu");
-    for (auto _ : state) engine.loadNow(match);
-}
+void BM_BombMatchSceneLoad(benchmark::State& state) { bt::bench::timeSceneLoad(state, "bombaoyunu"); }
 
 BENCHMARK(BM_AutoplayedFourMinuteMatch)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BombMatchSceneLoad)->Unit(benchmark::kMicrosecond);

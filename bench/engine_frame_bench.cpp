@@ -1,15 +1,14 @@
 // Whole headless frames of the test tower, beside the physics step inside them: at rest,
 // while a middle block is pushed, and just after an explosion at the tower's foot. The
 // counter "physics_share" is the physics step's part of the frame.
-#include "engine/core/engine.h"
+#include "bench/support/game_engine.h"
 #include "platform/objects.h"
 #include "platform/physics.h"
-#include "scenes/scene_list.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -17,11 +16,7 @@ using bt::engine::Engine;
 using bt::engine::InputEvent;
 
 std::unique_ptr<Engine> towerEngine() {
-    bt::engine::EngineSetup setup;
-    setup.seed = 1;
-    setup.dataDir = std::filesystem::temp_directory_path() / "bt-bench-data";
-    auto engine = std::make_unique<Engine>(setup);
-    bt::scenes::registerAll();
+    auto engine = bt::bench::gameEngine();
     engine->loadNow(engine->sceneIndex("towertest"));
     return engine;
 }

@@ -1,80 +1,35 @@
 #pragma once
-// Runs the headless game for the bomb-match tests and reads its trace: a script of
-// player actions in, JSON Lines out, one flat object a line.
-#include <gtest/gtest.h>
+// The bomb-match tests' view of a headless run: its events with their times, and the
+// texts, sounds and scenes of a match.
+#include "tests/support/game_run.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace bt::bombtest {
 
 namespace fs = std::filesystem;
-
-// The text after "key": in a flat JSON line, up to the next comma or brace outside
-// quotes and brackets; quotes are taken off a string.
-inline std::string field(const std::string& line, const std::string& key) {
-    std::string needle = "\"" + key + "\":";
-    auto at = line.find(needle);
-    if (at == std::string::npos) return {};
-    at += needle.size();
-    int depth = 0;
-    bool quoted = false;
-    std::size_t end = at;
-    for (; end < line.size(); ++end) {
-        char c = line[end];
-        if (quoted) {
-            if (c == '\\') ++end;
-            else if (c == '"') quoted = false;
-            continue;
-        }
-        if (c == '"') quoted = true;
-        else if (c == '[') ++depth;
-        else if (c == ']') --depth;
-        else if ((c == ',' || c == '}') && depth == 0) break;
-    }
-    std::string v = line.substr(at, end - at);
-    if (v.size() >= 2 && v.front() == '"') v = v.substr(1, v.size() - 2);
-    return v;
-}
-
-inline std::vector<float> numbers(const std::string& array) {
-    std::vector<float> out;
-    std::stringstream s(array.substr(array.find('[') + 1));
-    for (std::string item; std::getline(s, item, ',');) out.push_back(std::strtof(item.c_str(), nullptr));
-    return out;
-}
+using testing::numbers;
+using testing::scratch;
 
 struct Event {
     double t = 0;
     std::string line;
-    std::string operator[](const std::string& key) const { return field(line, key); }
+    std::string operator[](const std::string& key) const { return testing::field(line, key); }
 };
 
-struct Played {
-    int status = -1;
-    std::vector<Event> events;
-    std::string errors;
-
+struct Played : testing::GameRun {
     // Every event of a kind whose fields hold the given values.
-    std::vector<Event> all(const std::string& ev, const std::map<std::string, std::string>& match = {}) const {
+    std::vector<Event> all(const std::string& ev, const testing::Fields& match = {}) const {
         std::vector<Event> out;
-        for (const Event& e : events) {
-            if (e["ev"] != ev) continue;
-            bool ok = true;
-            for (const auto& [k, v] : match) ok = ok && e[k] == v;
-            if (ok) out.push_back(e);
-        }
+        for (const auto& line : events(ev, match)) out.push_back({testing::timeOf(line), line});
         return out;
     }
-    std::optional<Event> first(const std::string& ev, const std::map<std::string, std::string>& match = {},
-                               double after = -1) const {
+    std::optional<Event> first(const std::string& ev, const testing::Fields& match = {}, double after = -1) const {
         for (const Event& e : all(ev, match))
             if (e.t > after) return e;
         return std::nullopt;
@@ -99,49 +54,20 @@ struct Played {
     }
 };
 
-inline fs::path scratchRoot() { return fs::temp_directory_path() / ("bt-bomb-" + std::to_string(::getpid())); }
-
-// The runs' folders stay behind only when a test failed, to be looked at.
-struct ScratchCleanup : ::testing::Environment {
-    void TearDown() override {
-        if (::testing::UnitTest::GetInstance()->Passed()) fs::remove_all(scratchRoot());
-    }
-};
-inline ::testing::Environment* const scratchCleanup = ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
-
-inline fs::path scratch(const std::string& name) {
-    auto dir = scratchRoot() / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
-    return dir;
-}
-
 // Settings as the game stores them, for a run that starts from earlier play.
 inline void writeSettings(const fs::path& dir, const std::map<std::string, int>& values) {
+    fs::create_directories(dir / "data");
     std::ofstream out(dir / "data" / "settings");
     out << "blocktower-settings 1\n";
     for (const auto& [k, v] : values) out << k << ' ' << v << '\n';
 }
 
 // Runs the game in dir (made by scratch) so that several runs can share its data.
-// Seed 1 unless args give another; env, when given, prefixes the command (e.g. "LC_ALL=de_DE.UTF-8").
+// env, when given, is set for the game alone (e.g. "LC_ALL=de_DE.UTF-8").
 inline Played runIn(const fs::path& dir, const std::string& script, const std::string& args, const std::string& env = "") {
-    std::ofstream(dir / "script.txt") << script;
-    fs::remove(dir / "trace.jsonl");
-    std::string seed = args.find("--seed") == std::string::npos ? " --seed 1" : "";
-    std::string cmd = env + " " + std::string(BT_BINARY) + " --headless" + seed + " --data-dir " + (dir / "data").string() + " --script " +
-                      (dir / "script.txt").string() + " --trace " + (dir / "trace.jsonl").string() + " " + args + " 2>" +
-                      (dir / "stderr.txt").string();
-    Played run;
-    int raw = std::system(cmd.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(dir / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) run.events.push_back({std::strtod(field(line, "t").c_str(), nullptr), line});
-    std::ifstream err(dir / "stderr.txt");
-    std::stringstream s;
-    s << err.rdbuf();
-    run.errors = s.str();
-    return run;
+    testing::GameRunOptions options;
+    options.environment = env;
+    return {testing::runGame(dir, script, args, options)};
 }
 
 inline Played run(const std::string& name, const std::string& script, const std::string& args, const std::string& env = "") {

@@ -44,7 +44,7 @@ TEST_F(BalanceCheck, OrdinaryBlocksInTheVolumeChangeNothing) {
     frames(30);
     EXPECT_EQ(T::oyunbittidurumu, 0);
     EXPECT_FALSE(isActive(find("SonucDialog")));
-    EXPECT_TRUE(trace("setting").empty());
+    EXPECT_TRUE(traced("setting").empty());
 }
 
 TEST_F(BalanceCheck, EveryEntryCountsButOnlyTheFirstSounds) {
@@ -59,7 +59,7 @@ TEST_F(BalanceCheck, EveryEntryCountsButOnlyTheFirstSounds) {
     EXPECT_EQ(soundPlays("kazandiniz"), 1);
     EXPECT_EQ(getSetting("ReklamAd"), 0) << "the fifth count is due an interstitial and restarts the counter";
     std::vector<std::string> logged;
-    for (const auto& line : trace("log")) logged.push_back(field(line, "line"));
+    for (const auto& line : traced("log")) logged.push_back(field(line, "line"));
     EXPECT_EQ(logged, (std::vector<std::string>{"4", "5"}));
 }
 
@@ -70,7 +70,7 @@ TEST_F(BalanceCheck, TheFifthGameEndRequestsAnInterstitialAndShowsItOnceLoaded) 
     ASSERT_TRUE(runUntil([] { return T::oyunbittidurumu == 1; }, 1));
     auto ops = [&] {
         std::vector<std::string> out;
-        for (const auto& line : trace("ad")) out.push_back(field(line, "kind") + " " + field(line, "op") + " " + field(line, "unit"));
+        for (const auto& line : traced("ad")) out.push_back(field(line, "kind") + " " + field(line, "op") + " " + field(line, "unit"));
         return out;
     };
     const std::string unit = "studio-demo-account/0000000004";
@@ -82,7 +82,7 @@ TEST_F(BalanceCheck, TheFifthGameEndRequestsAnInterstitialAndShowsItOnceLoaded) 
     EXPECT_EQ(ops().back(), "interstitial show " + unit);
     frames(60);
     EXPECT_EQ(ops().size(), 3u) << "shown once";
-    EXPECT_EQ(field(trace("ad")[1], "devices").substr(0, 9), "EMULATOR,");
+    EXPECT_EQ(field(traced("ad")[1], "devices").substr(0, 9), "EMULATOR,");
 }
 
 TEST_F(BalanceCheck, PushingOrdinaryBlocksNeverReachesTheVolume) {

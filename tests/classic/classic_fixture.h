@@ -10,12 +10,8 @@
 #include "platform/transforms.h"
 #include "platform/widgets.h"
 #include "scenes/scene_list.h"
-#include "trace_lines.h"
+#include "tests/support/engine_test.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,19 +20,12 @@ namespace bt::testing {
 
 using T = tekraroyna;
 
-class ClassicTest : public ::testing::Test {
+class ClassicTest : public EngineTest {
 protected:
+    ClassicTest() : EngineTest(shippedConfig()) {}
+
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("bt-classic-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        engine::EngineSetup setup;
-        setup.dataDir = dir_ / "data";
-        setup.seed = 1;
-        setup.traceFile = dir_ / "trace.jsonl";
-        setup.configFile = std::filesystem::path(BT_SOURCE_DIR) / "config" / "blocktower.conf";
-        engine_ = std::make_unique<engine::Engine>(setup);
+        EngineTest::SetUp();
         scenes::registerAll();
         T::oyunusifirla();
         T::playsayi = 0;
@@ -46,30 +35,19 @@ protected:
         Anladımbutonu::tamam = 0;
         butonsol::buttonHeld = false;
     }
-    void TearDown() override {
-        engine_.reset();
-        std::filesystem::remove_all(dir_);
-    }
 
-    engine::Engine& engine() { return *engine_; }
-    void load(std::string_view scene) { engine_->loadNow(engine_->sceneIndex(scene)); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->runFrame(1.0 / 60);
-    }
     // Frames until done holds, at most maxSeconds of game time; whether it came to hold.
     bool runUntil(const std::function<bool()>& done, double maxSeconds) {
-        for (double end = engine_->clock() + maxSeconds; engine_->clock() < end;) {
+        for (double end = engine().clock() + maxSeconds; engine().clock() < end;) {
             if (done()) return true;
             frames(1);
         }
         return done();
     }
 
-    void input(engine::InputEvent::Type type, std::string name) {
-        engine::InputEvent e;
-        e.type = type;
-        e.name = std::move(name);
-        engine_->pushInput(e);
+    // Input and the frame in which the scene sees it.
+    void input(engine::InputEvent::Type type, const std::string& name) {
+        send(type, name);
         frames(1);
     }
     void press(const std::string& object) { input(engine::InputEvent::Type::PressObject, object); }
@@ -88,7 +66,7 @@ protected:
         input(down ? engine::InputEvent::Type::KeyDown : engine::InputEvent::Type::KeyUp, name);
     }
 
-    ObjectRef find(std::string_view name) { return engine_->world().findByName(name); }
+    ObjectRef find(std::string_view name) { return engine().world().findByName(name); }
     float signHeight() { return position(find("scoreboard")).y; }
     Colour materialColourOf(std::string_view name) { return materialColour(find(name)); }
     void removeObjectNamed(std::string_view name) { removeObject(find(name)); }
@@ -124,7 +102,7 @@ protected:
     // How many of the instructions overlay's ten elements show.
     int overlayShown() {
         int n = 0;
-        auto& w = engine_->world();
+        auto& w = engine().world();
         for (const char* tag : {"AnladimText", "AnladimText2", "AnladimText3", "AnladimText4", "ButonText"})
             if (const auto* o = w.get(w.findByTag(tag)); o && o->text && o->text->enabled) ++n;
         for (const char* tag : {"AnladimImage", "AnladimButonu"})
@@ -134,30 +112,14 @@ protected:
         return n;
     }
 
-    std::vector<std::string> trace(const std::string& ev) {
-        engine_->trace().flush();
-        std::ifstream in(dir_ / "trace.jsonl");
-        std::vector<std::string> out;
-        for (std::string line; std::getline(in, line);)
-            if (field(line, "ev") == ev) out.push_back(line);
-        return out;
-    }
     std::vector<std::string> texts(const std::string& object) {
         std::vector<std::string> out;
-        for (const auto& line : trace("text"))
-            if (field(line, "object") == object) out.push_back(field(line, "text"));
+        for (const auto& line : traced("text", {{"object", object}})) out.push_back(field(line, "text"));
         return out;
     }
     int soundPlays(const std::string& object) {
-        int n = 0;
-        for (const auto& line : trace("sound"))
-            if (field(line, "object") == object && field(line, "action") == "play") ++n;
-        return n;
+        return static_cast<int>(traced("sound", {{"object", object}, {"action", "play"}}).size());
     }
-
-private:
-    std::filesystem::path dir_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 }  // namespace bt::testing

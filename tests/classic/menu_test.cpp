@@ -1,6 +1,6 @@
 // The classic menu through the headless game: its own language kept across runs, the
 // hand that loads a mode once past that button's threshold, the banner and the keys.
-#include "trace_lines.h"
+#include "tests/support/game_run.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ std::string colourOf(const GameRun& run, const std::string& object) {
 }
 
 TEST(ClassicMenu, FirstRunIsTurkishWithTheEnglishFlagHalfSeen) {
-    GameRun run = runGame(runFolder("first-run"), "", "--scene klasikmenu --seconds 0.5 --lang en");
+    GameRun run = runGame(scratch("first-run"), "", "--scene klasikmenu --seconds 0.5 --lang en");
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_TRUE(run.events("text").empty()) << "the Turkish captions are the scene's own";
     EXPECT_TRUE(run.events("sprite").empty());
@@ -22,7 +22,7 @@ TEST(ClassicMenu, FirstRunIsTurkishWithTheEnglishFlagHalfSeen) {
 }
 
 TEST(ClassicMenu, EnglishChoiceIsKeptForTheNextRun) {
-    auto dir = runFolder("english-kept");
+    auto dir = scratch("english-kept");
     GameRun chosen = runGame(dir, "at 0.3 press widget \"en\"\nat 0.4 release widget \"en\"\n", "--scene klasikmenu --seconds 0.6");
     ASSERT_EQ(chosen.status, 0) << chosen.errors;
     ASSERT_EQ(chosen.events("setting").size(), 1u);
@@ -54,7 +54,7 @@ TEST(ClassicMenu, HandLoadsTheModeOncePastItsButtonsThreshold) {
                           {{"bilgisayarakarsi", "serbestoyna"}, 3, 0.5}}) {
         std::string script;
         for (const auto& b : c.buttons) script += "at 1.0 press widget \"" + b + "\"\n";
-        GameRun run = runGame(runFolder("hand-" + std::to_string(c.buttons.size()) + c.buttons[0]), script,
+        GameRun run = runGame(scratch("hand-" + std::to_string(c.buttons.size()) + c.buttons[0]), script,
                               "--scene klasikmenu --seconds 5.5");
         ASSERT_EQ(run.status, 0) << run.errors;
         auto scenes = run.events("scene");
@@ -66,20 +66,20 @@ TEST(ClassicMenu, HandLoadsTheModeOncePastItsButtonsThreshold) {
 }
 
 TEST(ClassicMenu, BackKeyQuitsAndTheMainMenuButtonGoesToTheFirstScene) {
-    GameRun quit = runGame(runFolder("back-key"), "at 0.5 key escape down\n", "--scene klasikmenu --seconds 3");
+    GameRun quit = runGame(scratch("back-key"), "at 0.5 key escape down\n", "--scene klasikmenu --seconds 3");
     ASSERT_EQ(quit.status, 0) << quit.errors;
     ASSERT_FALSE(quit.events("quit").empty());
     EXPECT_NEAR(timeOf(quit.events("quit")[0]), 0.5, 0.02);
-    EXPECT_LT(timeOf(quit.lines.back()), 0.6) << "the run ends there";
+    EXPECT_LT(timeOf(quit.trace.back()), 0.6) << "the run ends there";
 
-    GameRun home = runGame(runFolder("main-menu"), "at 0.5 press widget \"AnaMenu\"\nat 0.6 release widget \"AnaMenu\"\n",
+    GameRun home = runGame(scratch("main-menu"), "at 0.5 press widget \"AnaMenu\"\nat 0.6 release widget \"AnaMenu\"\n",
                            "--scene klasikmenu --seconds 1");
     ASSERT_EQ(home.events("scene").size(), 2u);
     EXPECT_EQ(field(home.events("scene")[1], "index"), "0");
 }
 
 TEST(ClassicMenu, EachVisitRequestsABannerForTheClassicMenusUnit) {
-    GameRun run = runGame(runFolder("banner"), "at 0.2 press widget \"bilgisayarakarsi\"\nat 2.0 key escape down\n",
+    GameRun run = runGame(scratch("banner"), "at 0.2 press widget \"bilgisayarakarsi\"\nat 2.0 key escape down\n",
                           "--scene klasikmenu --seconds 2.5");
     ASSERT_EQ(run.events("scene").size(), 3u) << "menu, match, menu again";
     std::vector<std::string> ops;

@@ -1,5 +1,5 @@
 // A new player's road through the headless game, and whole matches played by --autoplay.
-#include "trace_lines.h"
+#include "tests/support/game_run.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ TEST(NewPlayer, FromTheBombMenuThroughAClassicTurnToReplayAndBack) {
         "at 18.0 key escape down\n"
         "at 18.1 key escape up\n"
         "at 19.0 key escape down\n";
-    GameRun run = runGame(runFolder("road"), script, "--seconds 25");
+    GameRun run = runGame(scratch("road"), script, "--seconds 25");
     ASSERT_EQ(run.status, 0) << run.errors;
     std::vector<std::string> scenes;
     for (const auto& line : run.events("scene")) scenes.push_back(field(line, "name"));
@@ -58,7 +58,7 @@ TEST(NewPlayer, FromTheBombMenuThroughAClassicTurnToReplayAndBack) {
 }
 
 TEST(NewPlayer, AutoplayedMatchesEndAndReplay) {
-    GameRun run = runGame(runFolder("autoplay"), "", "--scene 2kisioyunekrani --autoplay --seconds 240");
+    GameRun run = runGame(scratch("autoplay"), "", "--scene 2kisioyunekrani --autoplay --seconds 240");
     ASSERT_EQ(run.status, 0) << run.errors;
     auto ends = run.about("active", "SonucDialog");
     int shown = 0;

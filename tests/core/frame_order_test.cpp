@@ -1,4 +1,4 @@
-#include "engine_fixture.h"
+#include "tests/support/engine_test.h"
 #include "platform/behaviour.h"
 #include "platform/objects.h"
 #include "platform/time.h"

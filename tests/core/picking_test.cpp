@@ -1,5 +1,5 @@
 #include "engine/render/frame.h"
-#include "engine_fixture.h"
+#include "tests/support/engine_test.h"
 #include "platform/transforms.h"
 
 #include <string>

@@ -1,43 +1,26 @@
 // One interstitial counter for every kind of game end, kept across runs: four bomb
 // explosions and then a tower falling in free play make the fifth count, and the
 // balance check requests and shows its own interstitial.
-#include "tests/scenario/run_game.h"
+#include "tests/support/game_run.h"
 
 #include <algorithm>
 
 namespace bt::testing {
 namespace {
 
-// Runs the game on a data folder that outlives the run.
-GameRun runOn(const std::filesystem::path& data, const std::filesystem::path& dir, const std::string& name,
-              const std::string& script, const std::string& args) {
-    std::ofstream(dir / (name + ".script")) << script;
-    std::string cmd = std::string(BT_BINARY) + " --headless --seed 1 --data-dir " + data.string() + " --script " +
-                      (dir / (name + ".script")).string() + " --trace " + (dir / (name + ".jsonl")).string() + " " + args +
-                      " 2>/dev/null";
-    GameRun run;
-    int raw = std::system(cmd.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(dir / (name + ".jsonl"));
-    for (std::string line; std::getline(in, line);) run.trace.push_back(line);
-    return run;
-}
-
 std::vector<std::string> adCounts(const GameRun& run) {
     std::vector<std::string> values;
-    for (const auto& line : events(run, "setting"))
-        if (field(line, "key") == "ReklamAd") values.push_back(field(line, "value"));
+    for (const auto& line : run.events("setting", {{"key", "ReklamAd"}})) values.push_back(field(line, "value"));
     return values;
 }
 
 TEST(InterstitialCounter, FourExplosionsThenATowerFallShowTheBalanceChecksInterstitial) {
     auto dir = scratch("cross-mode-ads");
-    auto data = dir / "data";
     for (int match = 1; match <= 4; ++match) {
-        GameRun bomb = runOn(data, dir, "bomb" + std::to_string(match), "", "--scene bombaoyunu --seconds 20");
+        GameRun bomb = runGame(dir, "", "--scene bombaoyunu --seconds 20");
         ASSERT_EQ(bomb.status, 0);
         EXPECT_EQ(adCounts(bomb), std::vector<std::string>{std::to_string(match)}) << "match " << match;
-        for (const auto& line : events(bomb, "ad")) EXPECT_NE(field(line, "op"), "show") << "match " << match;
+        for (const auto& line : bomb.events("ad")) EXPECT_NE(field(line, "op"), "show") << "match " << match;
     }
 
     // The middle and one side of a low floor taken out: the tower falls.
@@ -45,14 +28,14 @@ TEST(InterstitialCounter, FourExplosionsThenATowerFallShowTheBalanceChecksInters
                        "at 1.2 press widget \"ilerihareket\"\nat 2.6 release widget \"ilerihareket\"\n"
                        "at 4 press object \"Cube 6\"\nat 4.1 release object \"Cube 6\"\n"
                        "at 4.2 press widget \"ilerihareket\"\nat 5.6 release widget \"ilerihareket\"\n";
-    GameRun free = runOn(data, dir, "free", fall, "--scene freeoyunekrani --seconds 12");
+    GameRun free = runGame(dir, fall, "--scene freeoyunekrani --seconds 12");
     ASSERT_EQ(free.status, 0);
     EXPECT_EQ(adCounts(free), (std::vector<std::string>{"5", "0"}));
-    auto logs = events(free, "log");
+    auto logs = free.events("log");
     EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](const std::string& l) { return field(l, "line") == "5"; }));
 
     std::vector<std::string> ops;
-    for (const auto& line : events(free, "ad")) {
+    for (const auto& line : free.events("ad")) {
         EXPECT_EQ(field(line, "unit"), "studio-demo-account/0000000004") << "the balance check's own unit";
         ops.push_back(field(line, "op"));
     }

@@ -1,5 +1,5 @@
 // Free play as a player meets it, through the headless game and its trace.
-#include "tests/scenario/run_game.h"
+#include "tests/support/game_run.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,21 +20,19 @@ std::string pushOut(double at, const std::string& block) {
 }
 
 int count(const GameRun& run, const std::string& ev, const std::string& object) {
-    auto all = events(run, ev);
-    return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const std::string& l) { return field(l, "object") == object; }));
+    return static_cast<int>(run.about(ev, object).size());
 }
 
-double time(const std::string& line) { return std::stod(field(line, "t")); }
-
 TEST(FreePlay, APushedBlockIsTakenAwayAndRebuiltOnTop) {
-    GameRun run = runGame("free-recycle", pushOut(1, "Cube 25") + "at 5 dump object \"blok\"\n", freePlay + "--seconds 5.5");
+    GameRun run =
+        runGame(scratch("free-recycle"), pushOut(1, "Cube 25") + "at 5 dump object \"blok\"\n", freePlay + "--seconds 5.5");
     ASSERT_EQ(run.status, 0) << run.errors;
-    auto removed = events(run, "remove");
+    auto removed = run.events("remove");
     ASSERT_FALSE(removed.empty());
     EXPECT_EQ(field(removed[0], "object"), "Cube 25");
     EXPECT_EQ(count(run, "spawn", "blok"), 1);
     EXPECT_EQ(count(run, "spawn", "efekt"), 1);
-    auto dumps = events(run, "dump");
+    auto dumps = run.events("dump");
     ASSERT_EQ(dumps.size(), 1u);
     auto p = numbers(field(dumps[0], "position"));
     EXPECT_NEAR(p[0], 13.40709f, 0.02f) << "the first slot rests on the tower's top";
@@ -44,21 +42,21 @@ TEST(FreePlay, APushedBlockIsTakenAwayAndRebuiltOnTop) {
 
 TEST(FreePlay, AFallingTowerEndsTheGameWithTheWinTextAndOneRecyclingPerPress) {
     // Taking the middle and one side of a low floor leaves the tower standing on one edge.
-    GameRun run = runGame("free-fall", pushOut(1, "Cube 7") + pushOut(4, "Cube 6"), freePlay + "--seconds 12");
+    GameRun run = runGame(scratch("free-fall"), pushOut(1, "Cube 7") + pushOut(4, "Cube 6"), freePlay + "--seconds 12");
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(count(run, "spawn", "blok"), 2) << "two presses, two blocks rebuilt, however many land";
 
-    auto texts = events(run, "text");
+    auto texts = run.events("text");
     auto result = std::find_if(texts.begin(), texts.end(), [](const std::string& l) { return field(l, "object") == "scoretext"; });
     ASSERT_NE(result, texts.end()) << "the tower fell";
     EXPECT_EQ(field(*result, "text"), "Siz Kazandınız !");
     EXPECT_EQ(count(run, "sound", "kazandiniz"), 1);
     EXPECT_EQ(count(run, "sound", "kaybettiniz"), 0);
 
-    double end = time(*result);
+    double end = timeOf(*result);
     int landingsAfter = 0;
-    for (const auto& line : events(run, "sound"))
-        if (field(line, "object") == "tahtadusme" && time(line) > end) ++landingsAfter;
+    for (const auto& line : run.events("sound"))
+        if (field(line, "object") == "tahtadusme" && timeOf(line) > end) ++landingsAfter;
     EXPECT_EQ(landingsAfter, 0) << "after the end no landing counts";
 }
 
@@ -68,9 +66,9 @@ TEST(FreePlay, HoldingAPushButtonHalfASecondMovesTheBlockTwoUnits) {
                          "at 2.5 release widget \"gerihareket\"\nat 2.5 release widget \"ilerihareket\"\n"
                          "at 2.7 dump object \"Cube 46\"\n" +
                          pressAndRelease(3, "widget", "gerihareket", 0.5) + "at 3.55 dump object \"Cube 46\"\n";
-    GameRun run = runGame("free-hold", script, freePlay + "--seconds 4");
+    GameRun run = runGame(scratch("free-hold"), script, freePlay + "--seconds 4");
     ASSERT_EQ(run.status, 0) << run.errors;
-    auto dumps = events(run, "dump");
+    auto dumps = run.events("dump");
     ASSERT_EQ(dumps.size(), 3u);
     auto a = numbers(field(dumps[0], "position")), b = numbers(field(dumps[1], "position")),
          c = numbers(field(dumps[2], "position"));
@@ -81,22 +79,23 @@ TEST(FreePlay, HoldingAPushButtonHalfASecondMovesTheBlockTwoUnits) {
 }
 
 TEST(FreePlay, TheMusicSwitchPausesAndResumes) {
-    GameRun run = runGame("free-music", pressAndRelease(1, "widget", "sesackapat") + pressAndRelease(2, "widget", "sesackapat"),
+    GameRun run = runGame(scratch("free-music"),
+                          pressAndRelease(1, "widget", "sesackapat") + pressAndRelease(2, "widget", "sesackapat"),
                           freePlay + "--seconds 3");
     ASSERT_EQ(run.status, 0) << run.errors;
     std::vector<std::string> actions, sprites;
-    for (const auto& line : events(run, "sound"))
+    for (const auto& line : run.events("sound"))
         if (field(line, "object") == "muzik") actions.push_back(field(line, "action"));
-    for (const auto& line : events(run, "sprite"))
+    for (const auto& line : run.events("sprite"))
         if (field(line, "object") == "sesackapat") sprites.push_back(field(line, "sprite"));
     EXPECT_EQ(actions, (std::vector<std::string>{"play", "pause", "play"}));
     EXPECT_EQ(sprites, (std::vector<std::string>{"SesKapa", "SesAc"}));
 }
 
 TEST(FreePlay, TheBackKeyLeadsTwoScenesBack) {
-    GameRun run = runGame("free-back", "at 1 key escape down\nat 1.2 key escape up\n", freePlay + "--seconds 2");
+    GameRun run = runGame(scratch("free-back"), "at 1 key escape down\nat 1.2 key escape up\n", freePlay + "--seconds 2");
     ASSERT_EQ(run.status, 0) << run.errors;
-    auto scenes = events(run, "scene");
+    auto scenes = run.events("scene");
     ASSERT_GE(scenes.size(), 2u);
     EXPECT_EQ(field(scenes[0], "index"), "4");
     EXPECT_EQ(field(scenes[1], "index"), "2");

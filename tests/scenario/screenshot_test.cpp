@@ -3,7 +3,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
-#include "run_game.h"
+#include "tests/support/game_run.h"
 
 namespace bt::testing {
 namespace {
@@ -33,12 +33,13 @@ bool white(const unsigned char* p) { return p[0] > 235 && p[1] > 235 && p[2] > 2
 TEST(Screenshot, WindowedRunShowsTheTowerAndItsText) {
     auto dir = scratch("screenshot");
     std::string during = (dir / "during.png").string(), after = (dir / "after.png").string();
-    std::ofstream(dir / "script.txt") << "at 0.5 screenshot \"" << during << "\"\n";
     // The GL driver keeps memory until the process ends; that is not ours to report.
-    std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + std::string(BT_BINARY) +
-                      " --scene towertest --seconds 1 --data-dir " + (dir / "data").string() + " --script " +
-                      (dir / "script.txt").string() + " --screenshot " + after + " 2>" + (dir / "err.txt").string();
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    GameRunOptions windowed;
+    windowed.environment = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0";
+    windowed.headless = false;
+    GameRun run = runGame(dir, "at 0.5 screenshot \"" + during + "\"\n", "--scene towertest --seconds 1 --screenshot " + after,
+                          windowed);
+    ASSERT_EQ(run.status, 0) << run.errors;
     Picture a, b;
     if (!a.load(during)) GTEST_SKIP() << "no offscreen window on this machine";
     ASSERT_TRUE(b.load(after));
@@ -51,10 +52,11 @@ TEST(Screenshot, WindowedRunShowsTheTowerAndItsText) {
 }
 
 TEST(Screenshot, HeadlessRunSaysThereIsNoWindow) {
-    GameRun run = runGame("headless-shot", "at 0.2 screenshot \"/nonexistent/x.png\"\n", "--scene towertest --seconds 0.5");
+    GameRun run =
+        runGame(scratch("headless-shot"), "at 0.2 screenshot \"/nonexistent/x.png\"\n", "--scene towertest --seconds 0.5");
     ASSERT_EQ(run.status, 0);
-    ASSERT_EQ(events(run, "log").size(), 1u);
-    EXPECT_NE(field(events(run, "log")[0], "line").find("no window"), std::string::npos);
+    ASSERT_EQ(run.events("log").size(), 1u);
+    EXPECT_NE(field(run.events("log")[0], "line").find("no window"), std::string::npos);
 }
 
 }  // namespace

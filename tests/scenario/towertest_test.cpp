@@ -1,6 +1,6 @@
 // The test tower proves the physics world: it stands for minutes, and a middle block
 // pushed along its length leaves without taking the tower with it.
-#include "run_game.h"
+#include "tests/support/game_run.h"
 
 #include <cmath>
 #include <map>
@@ -20,7 +20,7 @@ std::string dumpAll(double at) {
 std::map<std::string, float> moves(const GameRun& run) {
     std::map<std::string, std::vector<float>> first;
     std::map<std::string, float> moved;
-    for (const auto& line : events(run, "dump")) {
+    for (const auto& line : run.events("dump")) {
         std::string name = field(line, "object");
         auto p = numbers(field(line, "position"));
         if (!first.count(name)) {
@@ -34,7 +34,7 @@ std::map<std::string, float> moves(const GameRun& run) {
 }
 
 TEST(TowerTest, FullTowerStandsStillForTenMinutes) {
-    GameRun run = runGame("stands", dumpAll(0) + dumpAll(599.9), "--scene towertest --seconds 600");
+    GameRun run = runGame(scratch("stands"), dumpAll(0) + dumpAll(599.9), "--scene towertest --seconds 600");
     ASSERT_EQ(run.status, 0) << run.errors;
     auto moved = moves(run);
     ASSERT_EQ(moved.size(), 54u);
@@ -49,10 +49,10 @@ TEST(TowerTest, PushedMiddleBlockLeavesAndTheRestStays) {
                          "at 1.0 press widget \"Pusher\"\n"
                          "at 2.4 release widget \"Pusher\"\n" +
                          dumpAll(6);
-    GameRun run = runGame("push", script, "--scene towertest --seconds 6.5");
+    GameRun run = runGame(scratch("push"), script, "--scene towertest --seconds 6.5");
     ASSERT_EQ(run.status, 0) << run.errors;
     bool landed = false;
-    for (const auto& line : events(run, "log")) landed |= field(line, "line") == "landed Cube 25";
+    for (const auto& line : run.events("log")) landed |= field(line, "line") == "landed Cube 25";
     EXPECT_TRUE(landed);
     for (const auto& [name, d] : moves(run)) {
         if (name != "Cube 25") {
@@ -62,23 +62,24 @@ TEST(TowerTest, PushedMiddleBlockLeavesAndTheRestStays) {
 }
 
 TEST(TowerTest, BadScriptLineStopsTheRunBeforeItStarts) {
-    GameRun run = runGame("badline", "at 1 press object \"Cube\"\nat two quit\n", "--scene towertest");
+    GameRun run = runGame(scratch("badline"), "at 1 press object \"Cube\"\nat two quit\n", "--scene towertest");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.errors.find("line 2"), std::string::npos) << run.errors;
     EXPECT_TRUE(run.trace.empty());
 }
 
 TEST(TowerTest, ActionOnAMissingObjectIsLoggedAndTheRunGoesOn) {
-    GameRun run = runGame("missing", "at 0.1 press object \"nobody\"\nat 0.2 dump object \"Cube\"\nat 0.3 quit\n", "--scene towertest");
+    GameRun run = runGame(scratch("missing"), "at 0.1 press object \"nobody\"\nat 0.2 dump object \"Cube\"\nat 0.3 quit\n",
+                          "--scene towertest");
     ASSERT_EQ(run.status, 0) << run.errors;
-    ASSERT_EQ(events(run, "log").size(), 1u);
-    EXPECT_NE(field(events(run, "log")[0], "line").find("nobody"), std::string::npos);
-    EXPECT_EQ(events(run, "dump").size(), 1u);
-    EXPECT_EQ(events(run, "quit").size(), 1u);
+    ASSERT_EQ(run.events("log").size(), 1u);
+    EXPECT_NE(field(run.events("log")[0], "line").find("nobody"), std::string::npos);
+    EXPECT_EQ(run.events("dump").size(), 1u);
+    EXPECT_EQ(run.events("quit").size(), 1u);
 }
 
 TEST(CommandLine, BadArgumentGivesStatusTwoAndTheUsage) {
-    GameRun run = runGame("badarg", "", "--frames 10 --seconds 3");
+    GameRun run = runGame(scratch("badarg"), "", "--frames 10 --seconds 3");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.errors.find("usage"), std::string::npos) << run.errors;
 }
@@ -87,14 +88,10 @@ TEST(Settings, DamagedFileIsSetAsideAndTheGameStarts) {
     auto dir = scratch("damaged-settings");
     std::filesystem::create_directories(dir / "data");
     std::ofstream(dir / "data" / "settings") << "not a settings file\n\x01\x02";
-    std::string cmd = std::string(BT_BINARY) + " --headless --seconds 0.5 --data-dir " + (dir / "data").string() + " --trace " +
-                      (dir / "trace.jsonl").string() + " 2>/dev/null";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    GameRun run = runGame(dir, "", "--seconds 0.5");
+    ASSERT_EQ(run.status, 0);
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "settings.damaged-1")) << "the damaged file is kept aside";
-    std::ifstream in(dir / "trace.jsonl");
-    std::string first, second;
-    std::getline(in, first);
-    std::getline(in, second);
+    std::string first = run.trace.empty() ? "" : run.trace.front();
     EXPECT_EQ(field(first, "ev"), "log");
     EXPECT_NE(field(first, "line").find("damaged"), std::string::npos) << first;
 }

@@ -1,0 +1,72 @@
+#pragma once
+// The engine in this process, headless at 60 frames a second, with its data and trace in
+// a scratch folder of the test's own. Scenes are built by the test or taken from the
+// game's list; player input is pushed in and the trace read back.
+#include "engine/core/engine.h"
+#include "platform/content.h"
+#include "tests/support/scratch.h"
+#include "tests/support/trace_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace bt::testing {
+
+// The settings the game ships with: ad units, test devices, store links.
+inline std::filesystem::path shippedConfig() { return std::filesystem::path(BT_SOURCE_DIR) / "config" / "blocktower.conf"; }
+
+class EngineTest : public ::testing::Test {
+protected:
+    // With no config file the engine keeps its built-in values.
+    explicit EngineTest(std::filesystem::path config = {}) : config_(std::move(config)) {}
+
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = scratch(std::string(test->test_suite_name()) + "." + test->name());
+        engine::EngineSetup setup;
+        setup.seed = 1;
+        setup.dataDir = dir_ / "data";
+        setup.traceFile = dir_ / "trace.jsonl";
+        setup.configFile = config_;
+        engine_ = std::make_unique<engine::Engine>(setup);
+    }
+    void TearDown() override { engine_.reset(); }
+
+    engine::Engine& engine() { return *engine_; }
+    // Registers a scene and loads it at once; every call is a new creation of it.
+    bool load(const std::function<void()>& build) {
+        engine_->registerScene("scene" + std::to_string(engine_->sceneCount()), build);
+        return engine_->loadNow(engine_->sceneCount() - 1);
+    }
+    // Loads one of the registered scenes by name.
+    bool load(std::string_view scene) { return engine_->loadNow(engine_->sceneIndex(scene)); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine_->runFrame(1.0 / 60);
+    }
+    // Input as a script sends it; the scene sees it in the next frame.
+    void send(engine::InputEvent::Type type, const std::string& name) {
+        engine::InputEvent e;
+        e.type = type;
+        e.name = name;
+        engine_->pushInput(e);
+    }
+    // The trace so far: the events of one kind whose fields hold the given values.
+    std::vector<std::string> traced(const std::string& ev, const Fields& match = {}) {
+        engine_->trace().flush();
+        return selectEvents(readTrace(dir_ / "trace.jsonl"), ev, match);
+    }
+
+private:
+    std::filesystem::path config_;
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+}  // namespace bt::testing
