@@ -34,10 +34,10 @@ constexpr float thresholdY = 300;
 constexpr float pixelsPerUnit = 24;
 constexpr float handRestHeight = -3;
 constexpr float handPixels = 120;
-// The hand's parent is a tenth of a unit to the hand's unit, so at the buttons' half a
-// unit a second the hand drops 5 of its units a second: 1 s to the match button's
-// threshold and 3.2 s to free play's.
-constexpr float handParentScale = 0.1f;
+// The hand's parent is 0.07 of a unit to the hand's unit, so at the buttons' half a
+// unit a second the hand drops about 7 of its units a second: 0.7 s to the match
+// button's threshold and 2.24 s to free play's, short enough that nobody waits on it.
+constexpr float handParentScale = 0.07f;
 
 // Shows "el" over the widgets at the place its height gives on the track.
 struct HandPicture : Behaviour {

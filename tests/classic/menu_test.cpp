@@ -50,8 +50,8 @@ TEST(ClassicMenu, EnglishChoiceIsKeptForTheNextRun) {
 
 TEST(ClassicMenu, HandLoadsTheModeOncePastItsButtonsThreshold) {
     struct Case { std::vector<std::string> buttons; int scene; double after; };
-    for (const Case& c : {Case{{"bilgisayarakarsi"}, 3, 1.0}, {{"serbestoyna"}, 4, 3.2},
-                          {{"bilgisayarakarsi", "serbestoyna"}, 3, 0.5}}) {
+    for (const Case& c : {Case{{"bilgisayarakarsi"}, 3, 0.7}, {{"serbestoyna"}, 4, 2.24},
+                          {{"bilgisayarakarsi", "serbestoyna"}, 3, 0.35}}) {
         std::string script;
         for (const auto& b : c.buttons) script += "at 1.0 press widget \"" + b + "\"\n";
         GameRun run = runGame(scratch("hand-" + std::to_string(c.buttons.size()) + c.buttons[0]), script,
