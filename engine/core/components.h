@@ -45,7 +45,6 @@ struct SoundPart {
     bool playing = false;
     bool paused = false;
     std::uint32_t voice = 0;
-    double endsAt = 0;  // clock time at which a one-shot sound is over
 };
 
 struct AnimatorPart {

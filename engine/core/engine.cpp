@@ -77,7 +77,6 @@ void Engine::emit(std::string_view ev, const Trace::Event& fields) {
     if (trace_->isOpen()) trace_->write(clock_, frame_, ev, fields);
 }
 
-bool Engine::tracing() const { return trace_->isOpen(); }
 
 void Engine::log(std::string_view line) {
     emit("log", Trace::Event().str("line", line));

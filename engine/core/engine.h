@@ -30,7 +30,6 @@ class LocalAds;
 class SceneLoadJob;
 
 struct EngineSetup {
-    double frameSeconds = 1.0 / 60;       // headless fixed frame time
     std::optional<std::uint32_t> seed;
     std::string language;                 // "" = from the environment
     std::filesystem::path dataDir;        // "" = the user's data folder
@@ -87,7 +86,6 @@ public:
     World& world() { return world_; }
     phys::PhysicsWorld& physics() { return *physics_; }
     Trace& trace() { return *trace_; }
-    bool tracing() const;
     LocalAds& ads() { return *ads_; }
     void log(std::string_view line);
     std::optional<int> setting(std::string_view key) const;
@@ -122,7 +120,7 @@ public:
     std::uint32_t voiceClip(content::SoundClip clip);
 
     // Immediate-mode drawing during onDraw.
-    struct ScreenDraw { Rect rect; Sprite sprite; Colour tint; int order; std::size_t sequence; };
+    struct ScreenDraw { Rect rect; Sprite sprite; Colour tint; int order; };
     Colour drawTint = {1, 1, 1, 1};
     int drawOrder = 0;
     void addScreenDraw(Rect rect, Sprite sprite);

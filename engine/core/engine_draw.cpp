@@ -80,7 +80,7 @@ std::uint32_t Engine::textureFor(Sprite sprite) {
 }
 
 void Engine::addScreenDraw(Rect rect, Sprite sprite) {
-    screenDraws_.push_back({rect, sprite, drawTint, drawOrder, screenDraws_.size()});
+    screenDraws_.push_back({rect, sprite, drawTint, drawOrder});
 }
 
 void Engine::animate() {

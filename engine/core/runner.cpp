@@ -124,7 +124,6 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
     }
 
     EngineSetup setup;
-    setup.frameSeconds = options.dt;
     setup.seed = options.seed;
     setup.language = options.lang;
     setup.dataDir = options.dataDir;
