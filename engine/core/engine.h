@@ -108,9 +108,6 @@ public:
     void pushBody(ObjectRef ref, glm::vec3 worldDelta);
     // One trace event at the current clock and frame (nothing when not tracing).
     void emit(std::string_view ev, const Trace::Event& fields);
-    render::Window* window() { return window_; }
-    render::Renderer* renderer() { return renderer_; }
-    audio::Mixer* mixer() { return mixer_; }
 
     // Assets registered once at start-up.
     Sprite addSprite(std::string name, std::function<content::Picture()> draw);

@@ -30,7 +30,7 @@ void LocalAds::trace(const Ad& ad, std::string_view op, std::string_view extra) 
 }
 
 std::uint32_t LocalAds::create(bool interstitial, std::string_view unit) {
-    ads_.push_back({interstitial, std::string(unit), -1, false, engine_.sceneSerial()});
+    ads_.push_back({interstitial, std::string(unit), -1, false});
     trace(ads_.back(), "create");
     return static_cast<std::uint32_t>(ads_.size());
 }

@@ -35,7 +35,6 @@ private:
         std::string unit;
         double loadedAt = -1;  // clock time at which it is ready, -1 while not requested
         bool shown = false;
-        std::uint32_t scene = 0;
     };
     const Ad* find(std::uint32_t id) const;
     void trace(const Ad& ad, std::string_view op, std::string_view extra = {}) const;
