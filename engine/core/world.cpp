@@ -77,30 +77,13 @@ ObjectRef World::copyInto(ObjectRef source, ObjectRef parent) {
     ObjectRef made = create(get(source)->name, parent);
     Object& to = *get(made);
     const Object& from = *get(source);
-    to.isTemplate = from.isTemplate;
-    to.activeSelf = from.activeSelf;
-    to.tag = from.tag;
-    to.localPosition = from.localPosition;
-    to.localRotation = from.localRotation;
-    to.localScale = from.localScale;
-    to.mesh = from.mesh;
-    to.body = from.body;
+    static_cast<ObjectParts&>(to) = from;
+    // The copy's body and voice are its own, made when it enters the scene and plays.
     if (to.body) to.body->id = 0;
-    to.camera = from.camera;
-    to.sprite = from.sprite;
-    to.effect = from.effect;
-    to.sound = from.sound;
     if (to.sound) {
         to.sound->playing = to.sound->paused = false;
         to.sound->voice = 0;
     }
-    to.animator = from.animator;
-    to.widget = from.widget;
-    to.text = from.text;
-    to.image = from.image;
-    to.button = from.button;
-    to.scrollbar = from.scrollbar;
-    to.holdKey = from.holdKey;
     to.copiers = from.copiers;
     for (std::size_t i = 0; i < from.behaviours.size(); ++i) {
         auto b = from.copiers[i](*from.behaviours[i]);

@@ -15,22 +15,14 @@
 
 namespace bt::engine {
 
-struct Object {
-    std::uint32_t generation = 0;  // 0 while the slot is free
-    bool removing = false;
+// What a template's copy takes over as it is: the look, the place and the components.
+struct ObjectParts {
     bool isTemplate = false;
     bool activeSelf = true;
-    std::string name;
     std::string tag = "Untagged";
-    ObjectRef parent;
-    std::vector<ObjectRef> children;
     glm::vec3 localPosition{0.f};
     glm::quat localRotation{1, 0, 0, 0};
     glm::vec3 localScale{1.f};
-
-    std::vector<std::unique_ptr<Behaviour>> behaviours;
-    std::vector<content::BehaviourCopier> copiers;
-    bool created = false;  // creation steps have run
 
     std::optional<MeshPart> mesh;
     std::optional<BodyPart> body;
@@ -45,6 +37,19 @@ struct Object {
     std::optional<ButtonPart> button;
     std::optional<ScrollbarPart> scrollbar;
     std::optional<HoldKeyPart> holdKey;
+};
+
+struct Object : ObjectParts {
+    std::uint32_t generation = 0;  // 0 while the slot is free
+    bool removing = false;
+    std::string name;
+    ObjectRef parent;
+    std::vector<ObjectRef> children;
+
+    std::vector<std::unique_ptr<Behaviour>> behaviours;
+    std::vector<content::BehaviourCopier> copiers;
+    bool created = false;  // creation steps have run
+
 };
 
 class World {
