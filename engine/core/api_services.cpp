@@ -1,5 +1,6 @@
 // Services as the game sees them: time, keys, settings, randomness, scenes, the device,
 // the log and advertising.
+#include "engine/core/config_file.h"
 #include "engine/core/engine.h"
 #include "engine/core/local_ads.h"
 #include "engine/core/scene_load.h"
@@ -75,17 +76,21 @@ void quitApplication() {
 }
 
 void exitProcess() {
+    bool traced = true;
     if (eng()) {
         eng()->emit("exit", {});
         eng()->trace().close();
+        traced = eng()->trace().failure().empty();
     }
-    std::_Exit(0);
+    std::_Exit(traced ? 0 : 1);
 }
 
 bool autoplayRequested() { return eng() && eng()->autoplay(); }
 
+// A key that the configuration in use does not set keeps the shipped value.
 std::string configValue(std::string_view key, std::string_view fallback) {
-    return eng() ? eng()->config(key, fallback) : std::string(fallback);
+    std::string shipped = engine::ConfigFile::builtIn().get(key, fallback);
+    return eng() ? eng()->config(key, shipped) : shipped;
 }
 
 void logLine(std::string_view line) { if (eng()) eng()->log(line); }

@@ -33,7 +33,7 @@ struct EngineSetup {
     std::optional<std::uint32_t> seed;
     std::string language;                 // "" = from the environment
     std::filesystem::path dataDir;        // "" = the user's data folder
-    std::filesystem::path configFile;     // "" = config/blocktower.conf beside the program, or none
+    std::filesystem::path configFile;     // "" = none: every value is the built-in one
     std::filesystem::path traceFile;      // "" = no trace
     bool headless = true;
     bool autoplay = false;

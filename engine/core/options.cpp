@@ -10,6 +10,11 @@ namespace bt::engine {
 
 namespace {
 
+// A smaller step would never move the clock on in a long run; a larger one is more than
+// a frame may last, and would be cut down without a word.
+constexpr double minStep = 0.001;
+constexpr double maxStep = 0.1;
+
 template <typename Number>
 std::optional<Number> parseNumber(std::string_view text) {
     Number value{};
@@ -75,8 +80,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             options.frames = frames;
         } else if (flag == "--dt") {
             auto dt = parseNumber<double>(value);
-            if (!dt || *dt <= 0 || *dt > 1)
-                return fail("'--dt' needs a step in seconds above 0 and at most 1, not " + quoted);
+            if (!dt || *dt < minStep || *dt > maxStep)
+                return fail("'--dt' needs a step in seconds from 0.001 to 0.1, not " + quoted);
             options.dt = *dt;
         } else if (flag == "--seed") {
             auto seed = parseNumber<std::uint32_t>(value);
@@ -115,7 +120,7 @@ std::string usage() {
            "  --scene NAME|INDEX start in this scene instead of the first\n"
            "  --seconds S        stop after S seconds of game time\n"
            "  --frames N         stop after N frames\n"
-           "  --dt SECONDS       the fixed step of a headless run (default 1/60)\n"
+           "  --dt SECONDS       the fixed step of a headless run, 0.001 to 0.1 (default 1/60)\n"
            "  --seed N           seed every random source (0 to 4294967295)\n"
            "  --lang tr|en       play in this language instead of the system's\n"
            "  --data-dir DIR     keep the settings in DIR\n"

@@ -1,8 +1,13 @@
 #include "engine/core/runner.h"
 
 #include "engine/audio/mixer.h"
+#include "engine/core/config_file.h"
 #include "engine/core/engine.h"
+#include "engine/core/output_paths.h"
+#include "engine/core/read_file.h"
 #include "engine/core/script.h"
+#include "engine/core/settings_store.h"
+#include "engine/core/stop_signals.h"
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_raster.h"
@@ -12,9 +17,8 @@
 
 #include <SDL.h>
 
+#include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace bt::engine {
 
@@ -28,15 +32,6 @@ struct Presentation {
     audio::Mixer mixer;
     bool shown = false;
 };
-
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
-}
 
 void dump(Engine& e, const std::string& name) {
     ObjectRef r = e.world().findByName(name);
@@ -99,20 +94,74 @@ bool saveScreenshot(Engine& e, Presentation* p, const std::string& file) {
         e.log("screenshot \"" + file + "\" skipped: there is no window to take it from");
         return false;
     }
-    if (!render::writePng(p->window.readPixels(), file)) {
-        e.log("could not write the screenshot \"" + file + "\"");
+    std::string error;
+    if (!render::writePng(p->window.readPixels(), file, error)) {
+        e.log("could not write the screenshot \"" + file + "\": " + error);
         return false;
     }
     return true;
 }
+
+// The configuration named on the command line, else the first one found where the game
+// is built or installed; "" when there is none and the built-in one is played.
+std::filesystem::path findConfig(const Options& options) {
+    if (!options.config.empty()) return options.config;
+    std::filesystem::path programDir;
+    if (char* base = SDL_GetBasePath()) {
+        programDir = base;
+        SDL_free(base);
+    }
+    std::string looked;
+    for (const auto& file : ConfigFile::searchPaths(programDir)) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+        looked += (looked.empty() ? "" : " or ") + file.string();
+    }
+    std::fprintf(stderr, "blocktower: no configuration file (looked for %s); playing with the built-in one\n",
+                 looked.c_str());
+    return {};
+}
+
+// A file the run writes that would overwrite one it reads is refused before anything is written.
+bool outputsAreSafe(const Options& options, const std::vector<ScriptAction>& script,
+                    const std::filesystem::path& config) {
+    auto dataDir = options.dataDir.empty() ? SettingsStore::defaultDir() : std::filesystem::path(options.dataDir);
+    const std::vector<GameInput> inputs = {{config, "the configuration"}, {options.script, "the script"}};
+    std::vector<std::pair<std::string, std::string>> outputs;
+    if (!options.trace.empty()) outputs.emplace_back("trace", options.trace);
+    if (!options.screenshot.empty()) outputs.emplace_back("screenshot", options.screenshot);
+    for (const ScriptAction& a : script)
+        if (a.kind == ScriptAction::Kind::Screenshot) outputs.emplace_back("screenshot", a.name);
+    for (const auto& [kind, file] : outputs) {
+        std::string input = overwrittenInput(file, dataDir / "settings", inputs);
+        if (!input.empty()) {
+            std::fprintf(stderr, "blocktower: the %s \"%s\" would overwrite %s; name another file\n", kind.c_str(),
+                         file.c_str(), input.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+// A scene by name, else by its index in the list; -1 when neither.
+int findScene(const Engine& engine, const std::string& scene) {
+    int index = engine.sceneIndex(scene);
+    if (index >= 0) return index;
+    auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+    if (ec != std::errc{} || end != scene.data() + scene.size() || index < 0 || index >= engine.sceneCount()) return -1;
+    return index;
+}
 }  // namespace
 
 int runGame(const Options& options, const std::function<void()>& registerScenes) {
+    catchStopSignals();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the frame loop answers them itself
+
     std::vector<ScriptAction> script;
     if (!options.script.empty()) {
         std::string text, error;
-        if (!readFile(options.script, text)) {
-            std::fprintf(stderr, "blocktower: cannot read the script \"%s\"\n", options.script.c_str());
+        if (!readRegularFile(options.script, text, error)) {
+            std::fprintf(stderr, "blocktower: cannot read the script \"%s\": %s\n", options.script.c_str(), error.c_str());
             return 2;
         }
         auto parsed = parseScript(text, error);
@@ -122,12 +171,21 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
         }
         script = std::move(*parsed);
     }
+    std::filesystem::path config = findConfig(options);
+    if (!config.empty()) {
+        std::string error;
+        if (!ConfigFile::load(config, error)) {
+            std::fprintf(stderr, "blocktower: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    if (!outputsAreSafe(options, script, config)) return 2;
 
     EngineSetup setup;
     setup.seed = options.seed;
     setup.language = options.lang;
     setup.dataDir = options.dataDir;
-    setup.configFile = options.config;
+    setup.configFile = config;
     setup.traceFile = options.trace;
     setup.headless = options.headless;
     setup.autoplay = options.autoplay;
@@ -156,14 +214,11 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
     if (shown) engine.attach(&shown->window, &shown->renderer, &shown->mixer);
     registerScenes();
 
-    int first = 0;
-    if (!options.scene.empty()) {
-        first = engine.sceneIndex(options.scene);
-        if (first < 0 && options.scene.find_first_not_of("0123456789") == std::string::npos) first = std::stoi(options.scene);
-        if (first < 0 || first >= engine.sceneCount()) {
-            std::fprintf(stderr, "blocktower: no scene \"%s\"\n", options.scene.c_str());
-            return 2;
-        }
+    int first = options.scene.empty() ? 0 : findScene(engine, options.scene);
+    if (first < 0) {
+        std::fprintf(stderr, "blocktower: no scene \"%s\" (a name, or an index from 0 to %d)\n\n%s",
+                     options.scene.c_str(), engine.sceneCount() - 1, usage().c_str());
+        return 2;
     }
     engine.loadNow(first);
 
@@ -171,14 +226,17 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
     double limitSeconds = options.seconds ? *options.seconds : (headless && !options.frames ? headlessDefaultSeconds : -1);
     std::size_t next = 0;
     std::vector<std::string> screenshots;
-    engine.onDrawn = [&]() {
-        for (const auto& file : screenshots) saveScreenshot(engine, shown.get(), file);
+    bool screenshotFailed = false;
+    auto takeScreenshots = [&](Presentation* from) {
+        for (const auto& file : screenshots)
+            if (!saveScreenshot(engine, from, file) && from) screenshotFailed = true;
         screenshots.clear();
     };
+    engine.onDrawn = [&]() { takeScreenshots(shown.get()); };
 
     Uint64 last = SDL_GetPerformanceCounter();
     bool paused = false;
-    while (!engine.quitRequested()) {
+    while (!engine.quitRequested() && !stopSignal()) {
         if (options.frames && static_cast<long>(engine.frameNumber()) >= *options.frames) break;
         if (limitSeconds >= 0 && engine.clock() + 1e-9 >= limitSeconds) break;
         double dt = options.dt;
@@ -217,21 +275,21 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
             }
         }
         engine.runFrame(dt);
-        if (!screenshots.empty() && !shown) {
-            for (const auto& file : screenshots) saveScreenshot(engine, nullptr, file);
-            screenshots.clear();
-        }
+        if (!shown) takeScreenshots(nullptr);
         if (shown) shown->window.swap();
         if (quitAfter) {
             engine.emit("quit", {});
             break;
         }
     }
-    if (!options.screenshot.empty()) {
+    if (!options.screenshot.empty() && !stopSignal()) {
         engine.drawAgain();
-        saveScreenshot(engine, shown.get(), options.screenshot);
+        screenshots.push_back(options.screenshot);
+        takeScreenshots(shown.get());
     }
-    return 0;
+    engine.trace().close();
+    // Output that did not reach the disk is a failed run; the message is already on stderr.
+    return engine.trace().failure().empty() && !screenshotFailed ? 0 : 1;
 }
 
 }  // namespace bt::engine

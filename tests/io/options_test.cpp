@@ -49,10 +49,10 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_EQ(options->screenshot, "shot.png");
     EXPECT_TRUE(options->autoplay);
 
-    options = parse({"--frames", "0", "--dt", "1", "--scene", "3", "--lang", "en", "--seed", "0", "--help"}, error);
+    options = parse({"--frames", "0", "--dt", "0.1", "--scene", "3", "--lang", "en", "--seed", "0", "--help"}, error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->frames, 0);
-    EXPECT_EQ(options->dt, 1.0);
+    EXPECT_EQ(options->dt, 0.1);
     EXPECT_EQ(options->scene, "3");
     EXPECT_EQ(options->lang, "en");
     EXPECT_EQ(options->seed, 0u);
@@ -76,8 +76,11 @@ TEST(Options, BadArgumentsAreNamed) {
         {{"--seconds", "nan"}, "'--seconds'"},
         {{"--frames", "2.5"}, "'--frames' needs a whole number of at least 0, not '2.5'"},
         {{"--frames", "-3"}, "'--frames'"},
-        {{"--dt", "0"}, "'--dt' needs a step in seconds above 0 and at most 1, not '0'"},
-        {{"--dt", "1.01"}, "'--dt'"},
+        {{"--dt", "0"}, "'--dt' needs a step in seconds from 0.001 to 0.1, not '0'"},
+        {{"--dt", "1e-300"}, "'--dt'"},
+        {{"--dt", "0.0009"}, "'--dt'"},
+        {{"--dt", "0.11"}, "'--dt'"},
+        {{"--dt", "1"}, "'--dt'"},
         {{"--dt", "-0.5"}, "'--dt'"},
         {{"--dt", "1/60"}, "'--dt'"},
         {{"--seed", "-1"}, "'--seed' needs a whole number from 0 to 4294967295, not '-1'"},
