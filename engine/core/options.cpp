@@ -26,6 +26,17 @@ std::optional<Number> parseNumber(std::string_view text) {
     return value;
 }
 
+// 'text' for messages, built in place: GCC 12 misreads "'" + std::string(...) as an
+// overlapping copy when optimising.
+std::string quote(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '\'';
+    quoted += text;
+    quoted += '\'';
+    return quoted;
+}
+
 bool takesValue(std::string_view flag) {
     static const std::set<std::string_view> flags = {"--scene",    "--seconds", "--frames", "--dt",
                                                      "--seed",     "--lang",    "--data-dir", "--config",
@@ -46,10 +57,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         };
         const bool isSwitch = flag == "--headless" || flag == "--autoplay" || flag == "--help";
         if (!isSwitch && !takesValue(flag)) {
-            if (flag.starts_with("-")) return fail("unknown option '" + std::string(flag) + "'");
-            return fail("unexpected argument '" + std::string(flag) + "'");
+            if (flag.starts_with("-")) return fail("unknown option " + quote(flag));
+            return fail("unexpected argument " + quote(flag));
         }
-        if (!seen.insert(flag).second) return fail("'" + std::string(flag) + "' is given twice");
+        if (!seen.insert(flag).second) return fail(quote(flag) + " is given twice");
 
         if (flag == "--headless") {
             options.headless = true;
@@ -66,9 +77,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
 
         // A following option is never taken as the value: "--trace --headless" lacks a file.
         if (i + 1 >= argc || argv[i + 1][0] == '\0' || std::string_view(argv[i + 1]).starts_with("--"))
-            return fail("'" + std::string(flag) + "' needs a value");
+            return fail(quote(flag) + " needs a value");
         const std::string_view value = argv[++i];
-        const std::string quoted = "'" + std::string(value) + "'";
+        const std::string quoted = quote(value);
 
         if (flag == "--seconds") {
             auto seconds = parseNumber<double>(value);
