@@ -6,10 +6,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Absolute, with links and ".." resolved as far as the path exists.
 fs::path resolved(const fs::path& file) {
     std::error_code ec;
-    fs::path r = fs::weakly_canonical(fs::absolute(file, ec), ec);
-    return ec ? file.lexically_normal() : r;
+    fs::path absolute = fs::absolute(file, ec);
+    if (ec) return file.lexically_normal();
+    fs::path r = fs::weakly_canonical(absolute, ec);
+    return ec ? absolute.lexically_normal() : r;
 }
 
 bool sameFile(const fs::path& a, const fs::path& b) {
