@@ -68,7 +68,7 @@ Routine ClassicAutoplayer::play() {
             continue;
         }
         tap(block);
-        co_await nextFrame();  // the touch is handled in this frame's input step
+        co_await nextFrame();  // by then the touch has gone through the input step
         if (kuphareket2::x != block) continue;
         pressAsPlayer(forward);
         int falls = T::bloksayisi;
