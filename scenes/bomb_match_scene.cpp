@@ -149,8 +149,9 @@ void buildBombMatch() {
     buildBalanceWatcher(match);
 
     if (autoplayRequested()) {
-        ObjectRef bot = createObject("OtomatikOyuncu");
-        addBehaviour<OtomatikOyuncu>(bot).oyun = &match;
+        auto& bot = addBehaviour<OtomatikOyuncu>(createObject("OtomatikOyuncu"));
+        bot.oyun = controller;
+        bot.solYon = findObject("SolYon");
     }
 }
 

@@ -3,9 +3,11 @@
 // slots on top, until the tower falls into the balance check.
 #include "scenes/scene_list.h"
 
+#include "game/free/free_play_autoplayer.h"
 #include "game/free/gerihareket.h"
 #include "game/free/ilerihareket.h"
 #include "game/free/kuphareket.h"
+#include "platform/system.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
 #include "scenes/overlays.h"
@@ -98,6 +100,7 @@ void buildFreePlay() {
     buildInstructions(camera.camera);
     addMusicSwitch();
     addScreenFade();
+    if (autoplayRequested()) addBehaviour<FreePlayAutoplayer>(createObject("FreePlayAutoplayer"));
 }
 
 }  // namespace bt::scenes

@@ -1,11 +1,10 @@
-// Services as the game sees them: time, keys, settings, randomness, scenes, the device,
+// Services as the game sees them: time, settings, randomness, scenes, the device,
 // the log and advertising.
 #include "engine/core/config_file.h"
 #include "engine/core/engine.h"
 #include "engine/core/local_ads.h"
 #include "engine/core/scene_load.h"
 #include "platform/ads.h"
-#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scenes.h"
@@ -26,8 +25,6 @@ using engine::Trace;
 namespace {
 Engine* eng() { return Engine::running() ? &Engine::current() : nullptr; }
 }  // namespace
-
-bool backKeyHeld() { return eng() && eng()->keyHeld("escape"); }
 
 float frameTime() { return eng() ? eng()->frameTime() : 0.f; }
 float gameClock() { return eng() ? static_cast<float>(eng()->clock()) : 0.f; }

@@ -29,10 +29,10 @@ void Engine::routeInput() {
             case InputEvent::Type::PressObject:
             case InputEvent::Type::PressWidget: {
                 bool widget = e.type == InputEvent::Type::PressWidget;
-                ObjectRef target = world_.findByName(e.name);
+                ObjectRef target = e.target.generation ? e.target : world_.findByName(e.name);
                 const Object* o = world_.get(target);
-                if (!o || (widget && !o->widget) || (!widget && !o->body)) {
-                    log(std::string("script: no ") + (widget ? "widget" : "object") + " \"" + e.name + "\" to press");
+                if (!o || !world_.activeInScene(target) || (widget && !o->widget) || (!widget && !o->body)) {
+                    log(std::string("no ") + (widget ? "widget" : "object") + " \"" + e.name + "\" to press");
                     break;
                 }
                 int pointer = scriptPointerBase;
@@ -44,10 +44,11 @@ void Engine::routeInput() {
             case InputEvent::Type::ReleaseWidget: {
                 auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const auto& p) {
                     const Object* o = world_.get(p.second.target);
-                    return p.first >= scriptPointerBase && p.first < keyPointerBase && o && o->name == e.name;
+                    bool same = e.target.generation ? p.second.target == e.target : o && o->name == e.name;
+                    return p.first >= scriptPointerBase && p.first < keyPointerBase && same;
                 });
                 if (it == pointers_.end()) {
-                    log("script: \"" + e.name + "\" is not pressed, nothing to release");
+                    log("\"" + e.name + "\" is not pressed, nothing to release");
                     break;
                 }
                 release(it->first, true);  // as a finger lifted over it

@@ -137,6 +137,7 @@ TEST_F(MixerOnDisk, VolumeGlidesToHalfTheLevel) {
     wait(150);
     const auto out = recording();
     const auto rms = windowRms(out);
+    ASSERT_FALSE(rms.empty()) << "nothing recorded";
     EXPECT_GE(countNear(rms, kFullRms), 6);
     EXPECT_GE(countNear(rms, 0.5f * kFullRms), 6);
     EXPECT_NEAR(rms.back(), 0.5f * kFullRms, 0.02f * kFullRms);
@@ -195,6 +196,7 @@ TEST_F(MixerOnDisk, StopFadesOutAndAStaleVoiceLeavesItsSuccessorAlone) {
     wait(100);
     const auto out = recording();
     const auto rms = windowRms(out);
+    ASSERT_FALSE(rms.empty()) << "nothing recorded";
     EXPECT_GE(countNear(rms, kFullRms), 4);
     EXPECT_GE(countNear(rms, 0), 4);
     EXPECT_NEAR(rms.back(), 0.5f * kFullRms, 0.02f * kFullRms);

@@ -74,15 +74,16 @@ TEST_F(BalanceCheck, TheFifthGameEndRequestsAnInterstitialAndShowsItOnceLoaded) 
         return out;
     };
     const std::string unit = "studio-demo-account/0000000004";
-    EXPECT_EQ(ops(), (std::vector<std::string>{"interstitial create " + unit, "interstitial load " + unit}));
+    ASSERT_EQ(ops(), (std::vector<std::string>{"interstitial create " + unit, "interstitial load " + unit}));
+    EXPECT_EQ(field(traced("ad")[1], "devices").substr(0, 9), "EMULATOR,");
     EXPECT_EQ(getSetting("ReklamAd"), 0);
     frames(60);
     EXPECT_EQ(ops().size(), 2u) << "still loading";
     frames(40);
+    ASSERT_EQ(ops().size(), 3u);
     EXPECT_EQ(ops().back(), "interstitial show " + unit);
     frames(60);
     EXPECT_EQ(ops().size(), 3u) << "shown once";
-    EXPECT_EQ(field(traced("ad")[1], "devices").substr(0, 9), "EMULATOR,");
 }
 
 TEST_F(BalanceCheck, PushingOrdinaryBlocksNeverReachesTheVolume) {

@@ -55,7 +55,9 @@ TEST_F(PromotionTest, TwelveCreationsFollowTheCycle) {
             EXPECT_EQ(picture(), row.game == 0 ? assets::library().promoFirst : assets::library().promoSecond);
         }
         EXPECT_EQ(getSetting("Reklam"), row.storedAfter);
-        EXPECT_EQ(field(traced("log").back(), "line"), row.logged);
+        auto logged = traced("log");
+        ASSERT_FALSE(logged.empty());
+        EXPECT_EQ(field(logged.back(), "line"), row.logged);
     }
     create();
     EXPECT_FALSE(shown()) << "the cycle starts again";

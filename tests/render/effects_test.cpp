@@ -28,6 +28,7 @@ TEST(Effects, DependOnlyOnPlaceAndAge) {
         EXPECT_EQ(a[i].colour, b[i].colour);
     }
     const auto elsewhere = effectParticles({EffectKind::Explosion, {1, 2, 4}, 0.4f});
+    ASSERT_FALSE(elsewhere.empty());
     EXPECT_NE(a[0].position - here.position, elsewhere[0].position - glm::vec3(1, 2, 4))
         << "two bursts should not look alike";
 }
@@ -35,7 +36,8 @@ TEST(Effects, DependOnlyOnPlaceAndAge) {
 TEST(Effects, DustIsAFadingGreyBrownPuff) {
     const auto young = effectParticles({EffectKind::Dust, {0, 0, 0}, 0.05f});
     const auto old = effectParticles({EffectKind::Dust, {0, 0, 0}, 0.7f});
-    EXPECT_EQ(young.size(), 20u);
+    ASSERT_EQ(young.size(), 20u);
+    ASSERT_EQ(old.size(), young.size()) << "a puff fades, it does not lose its grains";
     EXPECT_LT(totalAlpha(old), totalAlpha(young) * 0.2f);
     float youngReach = 0, oldReach = 0;
     for (std::size_t i = 0; i < young.size(); ++i) {

@@ -23,6 +23,10 @@ std::map<std::string, float> moves(const GameRun& run) {
     for (const auto& line : run.events("dump")) {
         std::string name = field(line, "object");
         auto p = numbers(field(line, "position"));
+        if (p.size() != 3) {
+            ADD_FAILURE() << "a dump without a position: " << line;
+            continue;
+        }
         if (!first.count(name)) {
             first[name] = p;
             continue;
