@@ -86,7 +86,8 @@ void Engine::log(std::string_view line) {
 std::optional<int> Engine::setting(std::string_view key) const { return settings_->get(key); }
 
 void Engine::setSetting(std::string_view key, int value) {
-    if (!settings_->set(key, value)) log("settings: could not write \"" + std::string(key) + "\" to disk; kept for this run");
+    if (!settings_->set(key, value))
+        log("settings: could not write \"" + std::string(key) + "\" to disk (" + settings_->writeError() + "); kept for this run");
     emit("setting", Trace::Event().str("key", key).integer("value", value));
 }
 
