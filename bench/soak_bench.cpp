@@ -2,7 +2,8 @@
 // minutes each, with the resident memory (VmRSS) after the scene is built, after the first
 // minute, at the middle and at the end, and the peak (VmHWM). "growth_kb" is end minus
 // first minute: it should stay within 1 MB. Beside them, thousands of menu-to-match round
-// trips, whose memory per trip should be nil.
+// trips, whose memory per trip should be nil ("heap_bytes_per_trip" counts what the heap
+// holds, free of the allocator's page keeping that moves the resident figure).
 //
 // The bomb match is entered from its menu with the longest length, and a cycle returns to
 // the menu with the back key once the match is over, so the soak also crosses scenes.
@@ -67,6 +68,7 @@ void soak(benchmark::State& state, const char* scene, bool bombCycles) {
         state.counters["growth_kb"] = state.counters["rss_30min_kb"] - state.counters["rss_1min_kb"];
         state.counters["hwm_kb"] = static_cast<double>(statusKilobytes("VmHWM:"));
         state.counters["sim_s"] = engine->clock();
+        state.counters["scene_loads"] = engine->sceneSerial();
     }
 }
 
@@ -99,7 +101,7 @@ void BM_SceneRoundTrips(benchmark::State& state) {
         state.counters["heap_bytes_per_trip"] = (static_cast<double>(heapAfter) - static_cast<double>(heapBefore)) / trips;
         state.counters["rss_before_kb"] = static_cast<double>(before);
         state.counters["rss_after_kb"] = static_cast<double>(after);
-        state.counters["bytes_per_trip"] = 1024.0 * static_cast<double>(after - before) / trips;
+        state.counters["rss_bytes_per_trip"] = 1024.0 * static_cast<double>(after - before) / trips;
     }
 }
 BENCHMARK(BM_SceneRoundTrips)->Arg(11000)->Iterations(1)->Unit(benchmark::kSecond);
