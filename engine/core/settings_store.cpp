@@ -184,7 +184,7 @@ SettingsStore SettingsStore::open(const fs::path& dir, std::vector<std::string>&
         return store;
     }
     std::string kept = store.values_.empty() ? "starting from defaults"
-                                             : "kept the other " + std::to_string(store.values_.size()) + " settings";
+                                             : "kept " + std::to_string(store.values_.size()) + " settings that read well";
     notes.push_back(damage + "; moved to " + aside.string() + ", " + kept);
     if (!store.values_.empty() && !store.writeFile())
         notes.push_back("settings: could not write " + name + " (" + store.writeError_ + "); settings last for this run only");

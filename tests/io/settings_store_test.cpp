@@ -135,7 +135,7 @@ TEST(SettingsStore, EveryLineThatParsesIsKept) {
         }
         ASSERT_EQ(notes.size(), 1u);
         EXPECT_NE(notes[0].find(c.note), std::string::npos) << notes[0];
-        EXPECT_NE(notes[0].find("settings.damaged-1, kept the other"), std::string::npos) << notes[0];
+        EXPECT_NE(notes[0].find("settings.damaged-1, kept "), std::string::npos) << notes[0];
         EXPECT_EQ(readFile(temp.path() / "settings.damaged-1"), c.text);
 
         std::vector<std::string> again;
