@@ -152,6 +152,7 @@ SettingsStore SettingsStore::open(const fs::path& dir, std::vector<std::string>&
         return store;
     }
 
+    removeStaleTemporaries(store.file_);
     fs::file_status status = fs::status(store.file_, ec);
     if (status.type() == fs::file_type::not_found) return store;
 
@@ -170,7 +171,6 @@ SettingsStore SettingsStore::open(const fs::path& dir, std::vector<std::string>&
 
     Parsed parsed = parseSettings(text);
     store.values_ = std::move(parsed.values);
-    removeStaleTemporaries(store.file_);
     if (parsed.dropped.empty()) return store;
 
     // The damaged file is kept as it was for a look later; what parsed is written anew.

@@ -211,20 +211,24 @@ TEST(SettingsStore, TwoCopiesWritingAtOnceNeverFail) {
 }
 
 TEST(SettingsStore, TemporaryFileOfAKilledCopyIsCleared) {
-    TempDir temp;
-    writeFile(temp.path() / "settings", "blocktower-settings 1\nSkor 3\n");
     pid_t gone = fork();
     ASSERT_NE(gone, -1);
     if (gone == 0) _exit(0);
     waitpid(gone, nullptr, 0);
-    fs::path stale = temp.path() / ("settings.tmp-" + std::to_string(gone) + "-1");
-    fs::path live = temp.path() / ("settings.tmp-" + std::to_string(getppid()) + "-1");
-    writeFile(stale, "half a write");
-    writeFile(live, "another copy's write in progress");
-    std::vector<std::string> notes;
-    EXPECT_EQ(SettingsStore::open(temp.path(), notes).get("Skor"), 3);
-    EXPECT_FALSE(fs::exists(stale));
-    EXPECT_TRUE(fs::exists(live));
+    // Killed in the middle of a later write, or of the very first one.
+    for (bool settingsExist : {true, false}) {
+        SCOPED_TRACE(settingsExist);
+        TempDir temp;
+        if (settingsExist) writeFile(temp.path() / "settings", "blocktower-settings 1\nSkor 3\n");
+        fs::path stale = temp.path() / ("settings.tmp-" + std::to_string(gone) + "-1");
+        fs::path live = temp.path() / ("settings.tmp-" + std::to_string(getppid()) + "-1");
+        writeFile(stale, "half a write");
+        writeFile(live, "another copy's write in progress");
+        std::vector<std::string> notes;
+        EXPECT_EQ(SettingsStore::open(temp.path(), notes).get("Skor"), settingsExist ? std::optional<int>(3) : std::nullopt);
+        EXPECT_FALSE(fs::exists(stale));
+        EXPECT_TRUE(fs::exists(live));
+    }
 }
 
 TEST(SettingsStore, UnreadableSettingsAreLeftUntouched) {
