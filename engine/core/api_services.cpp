@@ -14,6 +14,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -32,6 +33,15 @@ float gameClock() { return eng() ? static_cast<float>(eng()->clock()) : 0.f; }
 int getSetting(std::string_view key) { return eng() ? eng()->setting(key).value_or(0) : 0; }
 bool hasSetting(std::string_view key) { return eng() && eng()->setting(key).has_value(); }
 void setSetting(std::string_view key, int value) { if (eng()) eng()->setSetting(key, value); }
+
+int getSettingInRange(std::string_view key, int min, int max) {
+    int stored = getSetting(key);
+    int value = std::clamp(stored, min, max);
+    if (value != stored && eng())
+        eng()->log("settings: \"" + std::string(key) + "\" holds " + std::to_string(stored) + ", outside " +
+                   std::to_string(min) + " to " + std::to_string(max) + "; read as " + std::to_string(value));
+    return value;
+}
 
 int randomRange(int minInclusive, int maxExclusive) {
     return eng() ? eng()->sharedRandom(minInclusive, maxExclusive) : minInclusive;

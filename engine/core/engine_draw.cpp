@@ -113,14 +113,15 @@ void Engine::animate() {
 
 void Engine::draw() {
     screenDraws_.clear();
-    drawTint = {1, 1, 1, 1};
-    drawOrder = 0;
     std::vector<ObjectRef> all = world_.order();
     for (ObjectRef r : all) {
-        Object* o = world_.get(r);
-        if (!o || o->behaviours.empty() || !world_.activeInScene(r)) continue;
-        for (std::size_t i = 0; world_.get(r) && i < world_.get(r)->behaviours.size(); ++i)
-            world_.get(r)->behaviours[i]->onDraw();
+        if (!world_.activeInScene(r)) continue;
+        // Each draw step starts from the default tint and order: one fade never tints the next.
+        eachBehaviour(r, [this](Behaviour& b) {
+            drawTint = {1, 1, 1, 1};
+            drawOrder = 0;
+            b.onDraw();
+        });
     }
     if (!renderer_) return;
     if (!lastFrame_) lastFrame_ = std::make_unique<render::Frame>();

@@ -63,6 +63,16 @@ TEST_F(BalanceCheck, EveryEntryCountsButOnlyTheFirstSounds) {
     EXPECT_EQ(logged, (std::vector<std::string>{"4", "5"}));
 }
 
+TEST_F(BalanceCheck, CountLeftAtFiveByAKillIsDueAtOnce) {
+    setSetting("ReklamAd", 5);
+    startMatch();
+    dropOnGround("Cube 52", fallen);
+    ASSERT_TRUE(runUntil([] { return T::oyunbittidurumu == 1; }, 1));
+    EXPECT_EQ(getSetting("ReklamAd"), 0);
+    EXPECT_EQ(traced("ad", {{"kind", "interstitial"}, {"op", "create"}}).size(), 1u);
+    EXPECT_EQ(field(traced("log").back(), "line"), "6");
+}
+
 TEST_F(BalanceCheck, TheFifthGameEndRequestsAnInterstitialAndShowsItOnceLoaded) {
     setSetting("ReklamAd", 4);
     startMatch();
