@@ -11,6 +11,7 @@
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
 #include "scenes/bomb_match_hud.h"
+#include "scenes/overlays.h"
 #include "scenes/tower_layout.h"
 
 #include <cstdint>
@@ -152,6 +153,7 @@ void buildBombMatch() {
         ObjectRef bot = createObject("OtomatikOyuncu");
         addBehaviour<OtomatikOyuncu>(bot).oyun = &match;
     }
+    addScreenFade();
 }
 
 }  // namespace bt::scenes
