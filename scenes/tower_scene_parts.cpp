@@ -65,7 +65,7 @@ void arrow(ObjectRef camera, std::string_view tag, float px, float py, float scr
     Quat facing = quatMultiply(quatFromEuler({0, 180, 0}), quatFromEuler({0, 0, -screenDegrees}));
     ObjectRef a = createObject(tag, camera, aheadOfCamera(camera, px, py), facing);
     float side = pixelsToCameraUnits(camera, 96);
-    addSpriteDisplay(a, assets::library().arrowRight, {side, side});
+    addSpriteDisplay(a, assets::library().hintArrow, {side, side});
     setObjectTag(a, tag);
 }
 
@@ -88,7 +88,7 @@ void buildCameraButtons(ObjectRef kamera) {
     addBehaviour<butonsag>(holdButton("butonsag", at(20, 20), lib.turnRight)).kamera = kamera;
     addBehaviour<zoomeksi>(holdButton("zoomeksi", at(128, 128), lib.zoomOut));
     addBehaviour<zoomarti>(holdButton("zoomarti", at(20, 128), lib.zoomIn));
-    caption("kamerayiyonlendir", {{1, 1}, {1, 1}, {-4, -232}, {236, 34}, false}, "Kamerayı Yönlendir", 24);
+    caption("kamerayiyonlendir", {{1, 1}, {1, 1}, {-20, -232}, {236, 34}, false}, "Kamerayı Yönlendir", 24);
 }
 
 ObjectRef buildPushButton(std::string_view name, bool forward) {
@@ -128,13 +128,14 @@ void buildTurnSign(Vec3 foot, float yawDegrees) {
 }
 
 Anladımbutonu& buildInstructions(ObjectRef camera) {
+    // The panel keeps to the upper left, beside the tower rather than over its top floors.
     ObjectRef panel = createObject("AnladimImage");
-    addWidget(panel, {{0.5f, 0}, {0.5f, 0}, {0, 60}, {640, 250}, false});
+    addWidget(panel, {{0, 0}, {0, 0}, {20, 96}, {470, 240}, false});
     addImage(panel, assets::library().panel, panelTint);
     setObjectTag(panel, "AnladimImage");
 
-    ObjectRef text = caption("aciklama", {{0.5f, 0}, {0.5f, 0}, {0, 18}, {600, 130}, false},
-                             "Hareket ettirmek istediğiniz\nbloklara tıklayın ve\nok tuşlarıyla hareket ettirin.", 30,
+    ObjectRef text = caption("aciklama", {{0.5f, 0}, {0.5f, 0}, {0, 16}, {440, 124}, false},
+                             "Hareket ettirmek istediğiniz\nbloklara tıklayın ve\nok tuşlarıyla hareket ettirin.", 27,
                              captionColour, panel);
     setObjectTag(text, "AnladimText");
 
@@ -155,7 +156,7 @@ Anladımbutonu& buildInstructions(ObjectRef camera) {
                          byLanguage("Basılı tut: blok kayar", "Hold: the block slides"), 26, captionColour, {},
                          TextAlign::Left),
                  "AnladimText3");
-    setObjectTag(caption("AnladimText4", {{0, 0}, {1, 0.5f}, {1256, 396}, {340, 40}, false},
+    setObjectTag(caption("AnladimText4", {{1, 0}, {1, 0.5f}, {-24, 396}, {340, 40}, false},
                          byLanguage("Basılı tut: kamera döner", "Hold: the camera turns"), 26, captionColour, {},
                          TextAlign::Right),
                  "AnladimText4");
