@@ -129,8 +129,8 @@ void buildTurnSign(Vec3 foot, float yawDegrees) {
     ObjectRef stand = createObject("tabelaayagi", {}, foot, facing);
     ObjectRef sign = createObject("scoreboard", stand, {0, 2.0f, 0});
     setLocalScale(sign, {3.7f, 0.62f, 0.06f});
-    // Light wood with dark lettering reads in the shade as well as in the sun.
-    addMesh(sign, Shape::Box, {1.f, 0.9f, 0.68f, 1}, true);
+    // A plain cream board with dark lettering reads in the shade as well as in the sun.
+    addMesh(sign, Shape::Box, {1.f, 0.97f, 0.88f, 1});
     // "scoretext" counts in hundredths of a unit, so its end height 156 sits on the sign
     // at its end height 2.3.
     ObjectRef textStand = createObject("tabelayazisi", {}, foot + Vec3{0, 2.3f - 1.56f, 0}, facing);
@@ -168,7 +168,7 @@ Anladımbutonu& buildInstructions(ObjectRef camera) {
                          byLanguage("Basılı tut: blok kayar", "Hold: the block slides"), 26, captionColour, {},
                          TextAlign::Left),
                  "AnladimText3");
-    setObjectTag(caption("AnladimText4", {{1, 0}, {1, 0.5f}, {-24, 432}, {340, 40}, false},
+    setObjectTag(caption("AnladimText4", {{1, 0}, {1, 0.5f}, {-24, 410}, {340, 40}, false},
                          byLanguage("Basılı tut: kamera döner", "Hold: the camera turns"), 26, captionColour, {},
                          TextAlign::Right),
                  "AnladimText4");
