@@ -16,7 +16,7 @@ void PromotionBackdrop::onFrame() {
         return;
     }
     shownFor += frameTime();
-    float t = std::clamp(shownFor / easeSeconds, 0.f, 1.f);
+    float t = std::clamp((shownFor - delaySeconds) / easeSeconds, 0.f, 1.f);
     float eased = 1 - (1 - t) * (1 - t);
     setImageColour(backdrop, {dim.r, dim.g, dim.b, dim.a * eased});
     setImageColour(panel, {1, 1, 1, eased});

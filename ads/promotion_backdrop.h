@@ -12,7 +12,10 @@ public:
     ObjectRef panel;     // the promotion panel it follows
     ObjectRef backdrop;  // a full-screen image, inactive in the scene
     Colour dim{0, 0, 0, 0.6f};
-    float easeSeconds = 0.25f;
+    // The menu opens under the screen's fade; the panel eases in as that clears, so the
+    // player sees it arrive. It takes presses from its first frame all the same.
+    float delaySeconds = 0.8f;
+    float easeSeconds = 0.3f;
 
     void onFrame() override;
 
