@@ -80,8 +80,9 @@ std::unique_ptr<Offscreen> open(benchmark::State& state, int width, int height) 
 }
 
 // moving: one block slides a little every frame, so the shadow map is redrawn each time
-// (while everything is still, the renderer keeps it).
-void towerFrame(benchmark::State& state, bool moving) {
+// (while everything is still, the renderer keeps it); outlined: that block carries the
+// selection outline, as a block the player pushes does.
+void towerFrame(benchmark::State& state, bool moving, bool outlined = false) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     auto gl = open(state, width, height);
@@ -92,6 +93,7 @@ void towerFrame(benchmark::State& state, bool moving) {
     std::vector<double> ms;
     for (auto _ : state) {
         if (moving) frame.meshes[20].model[3].x += 0.001f;
+        if (outlined) frame.outlined.assign(1, frame.meshes[20]);
         const auto start = Clock::now();
         gl->renderer.draw(frame, width, height);
         gl->renderer.finish();
@@ -110,6 +112,8 @@ BENCHMARK(BM_TowerFrameStill)->Args({1280, 720})->Args({720, 1280})->Iterations(
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TowerFrameMoving)->Args({1280, 720})->Args({720, 1280})->Iterations(300)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+void BM_TowerFrameMovingOutlined(benchmark::State& state) { towerFrame(state, true, true); }
+BENCHMARK(BM_TowerFrameMovingOutlined)->Args({1280, 720})->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Window, context, shaders, font and the first finished frame.
 void BM_StartUpToFirstFrame(benchmark::State& state) {

@@ -122,6 +122,9 @@ public:
     Colour drawTint = {1, 1, 1, 1};
     int drawOrder = 0;
     void addScreenDraw(Rect rect, Sprite sprite);
+    // The object whose mesh carries the selection outline; none draws none. A handle
+    // from an earlier scene reads as none, so a scene load clears it by itself.
+    ObjectRef outlined;
     int screenWidth() const;
     int screenHeight() const;
     float uiScale() const;

@@ -40,7 +40,7 @@ std::string quote(std::string_view text) {
 bool takesValue(std::string_view flag) {
     static const std::set<std::string_view> flags = {"--scene",    "--seconds", "--frames", "--dt",
                                                      "--seed",     "--lang",    "--data-dir", "--config",
-                                                     "--script",   "--trace",   "--screenshot"};
+                                                     "--script",   "--trace",   "--screenshot", "--size"};
     return flags.contains(flag);
 }
 
@@ -101,6 +101,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (flag == "--lang") {
             if (value != "tr" && value != "en") return fail("'--lang' must be tr or en, not " + quoted);
             options.lang = value;
+        } else if (flag == "--size") {
+            auto x = value.find('x');
+            auto w = x == std::string_view::npos ? std::nullopt : parseNumber<int>(value.substr(0, x));
+            auto h = x == std::string_view::npos ? std::nullopt : parseNumber<int>(value.substr(x + 1));
+            if (!w || !h || *w < 64 || *h < 64 || *w > 8192 || *h > 8192)
+                return fail("'--size' needs WIDTHxHEIGHT in pixels, each 64 to 8192, not " + quoted);
+            options.width = *w;
+            options.height = *h;
         } else if (flag == "--scene") {
             options.scene = value;
         } else if (flag == "--data-dir") {
@@ -125,7 +133,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
 std::string usage() {
     return "usage: blocktower [--headless] [--scene NAME|INDEX] [--seconds S | --frames N] [--dt SECONDS]\n"
            "                  [--seed N] [--lang tr|en] [--data-dir DIR] [--config FILE]\n"
-           "                  [--script FILE] [--trace FILE] [--screenshot FILE] [--autoplay]\n"
+           "                  [--script FILE] [--trace FILE] [--screenshot FILE] [--size WxH] [--autoplay]\n"
            "\n"
            "  --headless         run without window or sound, at a fixed step, as fast as possible\n"
            "  --scene NAME|INDEX start in this scene instead of the first\n"
@@ -139,6 +147,7 @@ std::string usage() {
            "  --script FILE      play the actions in FILE\n"
            "  --trace FILE       write every observable event to FILE, one JSON object a line\n"
            "  --screenshot FILE  save the last frame to FILE\n"
+           "  --size WxH         open the window at W x H pixels (default 1280x720)\n"
            "  --autoplay         let the computer play the player's side\n"
            "  --help             print this text\n";
 }

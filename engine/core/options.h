@@ -15,6 +15,7 @@ struct Options {
     std::optional<std::uint32_t> seed;  // seeds every random source
     std::string lang;                   // "tr", "en", or empty for the system language
     std::string dataDir, config, script, trace, screenshot;
+    int width = 1280, height = 720;     // the window's drawable size in pixels
     bool autoplay = false;
     bool help = false;                  // --help: print the usage and exit successfully
 };

@@ -194,7 +194,7 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
     if (!options.headless) {
         shown = std::make_unique<Presentation>();
         std::string message;
-        if (!shown->window.create("blocktower", 1280, 720, message) || !shown->renderer.init(message)) {
+        if (!shown->window.create("blocktower", options.width, options.height, message) || !shown->renderer.init(message)) {
             std::fprintf(stderr, "blocktower: no window (%s); running headless\n", message.c_str());
             shown.reset();
             setup.headless = true;

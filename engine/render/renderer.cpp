@@ -3,6 +3,7 @@
 #include "engine/render/effects.h"
 #include "engine/render/gl.h"
 #include "engine/render/meshes.h"
+#include "engine/render/outline.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/shaders.h"
 #include "engine/render/shadow_fit.h"
@@ -92,6 +93,7 @@ bool castsShadow(const MeshDraw& m) { return m.mesh != Mesh::Plane && m.colour.a
 
 struct Renderer::Gpu {
     ShaderProgram lit, depth, image, particle;
+    OutlinePass outline;
     struct {
         int model, normalMatrix, viewProjection, lightMatrix, scale, normalOffset;
         int colour, wood, shadows, toLight, camera, shadowTexel, shadowMap;
@@ -121,6 +123,7 @@ struct Renderer::Gpu {
         using namespace shaders;
         if (!lit.build("lit", litVertex, litFragment, {{"aPosition", position}, {"aNormal", normal}}, message) ||
             !depth.build("shadow", depthVertex, depthFragment, {{"aPosition", position}}, message) ||
+            !outline.build(message) ||
             !image.build("image", imageVertex, imageFragment, {{"aPosition", position}}, message) ||
             !particle.build("particle", particleVertex, particleFragment,
                             {{"aPosition", position}, {"aTexCoord", texCoord}, {"aColour", colour}}, message))
@@ -269,6 +272,10 @@ void Renderer::draw(const Frame& frame, int width, int height) {
     gl::Disable(GL_CULL_FACE);
     drawSprites(frame, viewProjection);
     drawEffects(frame, viewProjection);
+    gpu_->outline.draw(frame.outlined, viewProjection, frame.camera, height, [this](Mesh m) {
+        const MeshBuffers& b = gpu_->mesh(m);
+        return OutlinePass::Buffers{b.vao, b.count};
+    });
     gl::Disable(GL_DEPTH_TEST);
     drawUi(frame, width, height);
     gl::DepthMask(GL_TRUE);

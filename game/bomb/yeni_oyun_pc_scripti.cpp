@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/objects.h"
 #include "platform/physics.h"
+#include "platform/rendering.h"
 #include "platform/scenes.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
@@ -329,6 +330,7 @@ void YeniOyunPcScripti::Patlama() {
     }
     ReklamSayGoster();
     GameOverDurumu = true;
+    setSelectionOutline({});  // no move is left to make: the result is what the player reads now
 }
 
 int YeniOyunPcScripti::puanDegeri(int blokNumarasi) {

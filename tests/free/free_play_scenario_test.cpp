@@ -41,6 +41,21 @@ TEST(FreePlay, APushedBlockIsTakenAwayAndRebuiltOnTop) {
     EXPECT_NEAR(p[2], 5.31f, 0.02f);
 }
 
+// Any one block pushed out of the top floor leaves the tower standing: the game goes on.
+TEST(FreePlay, TopFloorBlocksPushedOutDoNotEndTheGame) {
+    for (std::string block : {"Cube 45", "Cube 46", "Cube 47"}) {
+        SCOPED_TRACE(block);
+        GameRun run = runGame(scratch("free-top-" + block.substr(5)), pushOut(1, block), freePlay + "--seconds 6");
+        ASSERT_EQ(run.status, 0) << run.errors;
+        auto removed = run.events("remove");
+        ASSERT_FALSE(removed.empty()) << "the block left the tower and was taken away";
+        EXPECT_EQ(field(removed[0], "object"), block);
+        EXPECT_TRUE(run.about("text", "scoretext").empty());
+        EXPECT_TRUE(run.events("active", {{"object", "SonucDialog"}, {"on", "true"}}).empty());
+        EXPECT_TRUE(run.events("setting", {{"key", "ReklamAd"}}).empty());
+    }
+}
+
 TEST(FreePlay, AFallingTowerEndsTheGameWithTheWinTextAndOneRecyclingPerPress) {
     // Taking the middle and one side of a low floor leaves the tower standing on one edge.
     GameRun run = runGame(scratch("free-fall"), pushOut(1, "Cube 7") + pushOut(4, "Cube 6"), freePlay + "--seconds 12");
