@@ -1,5 +1,5 @@
 // Building scenes.
-#include "engine/core/behaviour_access.h"
+#include "platform/behaviour_access.h"
 #include "engine/core/engine.h"
 #include "platform/content.h"
 

@@ -1,6 +1,6 @@
 #include "engine/core/engine.h"
 
-#include "engine/core/behaviour_access.h"
+#include "platform/behaviour_access.h"
 #include "engine/core/config_file.h"
 #include "engine/core/local_ads.h"
 #include "engine/core/scene_load.h"

@@ -1,4 +1,4 @@
-#include "engine/core/behaviour_access.h"
+#include "platform/behaviour_access.h"
 #include "engine/core/engine.h"
 
 #include <algorithm>
