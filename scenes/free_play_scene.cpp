@@ -7,6 +7,7 @@
 #include "game/free/gerihareket.h"
 #include "game/free/ilerihareket.h"
 #include "game/free/kuphareket.h"
+#include "game/tower_floors.h"
 #include "platform/system.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
@@ -84,7 +85,7 @@ void buildFreePlay() {
     addBody(board, Body::Dynamic, 0.3f);
     setObjectTag(board, "denge");
     // The top floor lies across the one below the board, as every floor does.
-    constexpr int topFirst = (floors - 1) * 3;
+    constexpr int topFirst = (floors - 1) * blocksPerFloor;
     buildTower({1, boardFoot + Vec3{0, boardHeight, 0}, 90}, [](int k) { return blockName(topFirst + k); },
                attach);
 

@@ -2,6 +2,7 @@
 
 #include "platform/behaviour_access.h"
 #include "engine/core/config_file.h"
+#include "engine/core/frame_time.h"
 #include "engine/core/local_ads.h"
 #include "engine/core/scene_load.h"
 #include "engine/core/settings_store.h"
@@ -17,7 +18,6 @@ namespace bt::engine {
 
 namespace {
 Engine* currentEngine = nullptr;
-constexpr double maxFrameSeconds = 0.1;  // a stall never teleports a block or skips a timed step
 
 std::string languageFromEnvironment() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
@@ -171,7 +171,7 @@ void Engine::applySceneLoad() {
 // --- the frame ---
 
 void Engine::runFrame(double seconds) {
-    frameTime_ = static_cast<float>(seconds > maxFrameSeconds ? maxFrameSeconds : (seconds < 0 ? 0 : seconds));
+    frameTime_ = static_cast<float>(clampedFrameSeconds(seconds));
     clock_ += frameTime_;
     ++frame_;
     stepPhysics();

@@ -5,6 +5,7 @@
 #include "engine/render/frame.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "platform/transforms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,8 +106,8 @@ void Engine::animate() {
         Vec3 p = k0.localPosition + (k1.localPosition - k0.localPosition) * f;
         Vec3 e = k0.localEuler + (k1.localEuler - k0.localEuler) * f;
         o->localPosition = {p.x, p.y, p.z};
-        o->localRotation = glm::quat(glm::radians(glm::vec3(0.f, e.y, 0.f))) *
-                           glm::quat(glm::radians(glm::vec3(e.x, 0.f, 0.f))) * glm::quat(glm::radians(glm::vec3(0.f, 0.f, e.z)));
+        Quat q = quatFromEuler(e);
+        o->localRotation = glm::quat(q.w, q.x, q.y, q.z);
         syncBodyFromObject(r);
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/core/options.h"
 
+#include "engine/core/frame_time.h"
+
 #include <charconv>
 #include <cmath>
 #include <set>
@@ -13,7 +15,7 @@ namespace {
 // A smaller step would never move the clock on in a long run; a larger one is more than
 // a frame may last, and would be cut down without a word.
 constexpr double minStep = 0.001;
-constexpr double maxStep = 0.1;
+constexpr double maxStep = maxFrameSeconds;
 
 template <typename Number>
 std::optional<Number> parseNumber(std::string_view text) {

@@ -3,6 +3,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/config_file.h"
 #include "engine/core/engine.h"
+#include "engine/core/frame_time.h"
 #include "engine/core/output_paths.h"
 #include "engine/core/read_file.h"
 #include "engine/core/script.h"
@@ -256,7 +257,7 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
                 continue;
             }
         }
-        double frameClock = engine.clock() + (dt > 0.1 ? 0.1 : dt);
+        double frameClock = engine.clock() + clampedFrameSeconds(dt);
         bool quitAfter = false;
         for (; next < script.size() && script[next].at <= frameClock + 1e-9; ++next) {
             const ScriptAction& a = script[next];
