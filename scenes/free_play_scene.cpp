@@ -14,6 +14,7 @@
 #include "scenes/overlays.h"
 #include "scenes/tower_layout.h"
 #include "scenes/tower_scene_parts.h"
+#include "scenes/widget_kit.h"
 
 #include <string>
 
@@ -105,9 +106,7 @@ void buildFreePlay() {
     // The board sinks into this low, wide box only when the tower falls, wherever the
     // rubble holds it.
     buildBalanceCheck(axis + Vec3{0, 1.6f, 0}, {40, 4, 40});
-    ObjectRef result = createObject("scoretext");
-    addWidget(result, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {700, 70}, false});
-    addText(result, "", 46, {1, 0.95f, 0.75f, 1});
+    textWidget("scoretext", {}, placed({0.5f, 0.5f}, {0, -40}, {700, 70}), "", 46, palette::resultText);
 
     buildInstructions(camera.camera);
     addMusicSwitch();

@@ -25,6 +25,7 @@ inline constexpr Colour gold{1, 0.86f, 0.35f, 1};           // the banked score 
 inline constexpr Colour hurry{0.86f, 0.16f, 0.12f, 0.94f};
 inline constexpr Colour replay{0.95f, 0.55f, 0.15f, 1};
 inline constexpr Colour messageInk{0.14f, 0.18f, 0.28f, 1};
+inline constexpr Colour resultText{1, 0.95f, 0.75f, 1};     // free play's result over the tower
 }  // namespace palette
 
 // A widget at a point of its parent: anchor and pivot given as one point (0..1 from the top left).
