@@ -19,7 +19,7 @@ struct Shape {
 Shape circle(Point centre, float radius);
 Shape ellipse(Point centre, Point radii, float angle);
 Shape roundedBox(Point low, Point high, float cornerRadius);
-Shape segment(Point from, Point to, float thickness);                                // round ends
+Shape segment(Point from, Point to, float thickness);                                    // round ends
 Shape arc(Point centre, float radius, float thickness, float fromAngle, float toAngle);  // round ends
 Shape polygon(std::vector<Point> corners);
 Shape star(Point centre, float outerRadius, float innerRadius, int points, float angle);
