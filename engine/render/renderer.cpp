@@ -85,17 +85,28 @@ void windFor(const glm::mat4& m, bool viewMirrors = false) {
     gl::FrontFace((glm::determinant(glm::mat3(m)) < 0.f) != viewMirrors ? GL_CW : GL_CCW);
 }
 
+// Where the ground thins into the horizon's haze (horizontal distance from the camera):
+// the scenes' ground reaches about 28 units beyond the camera on its nearest side.
+constexpr float hazeFrom = 15.f;
+constexpr float hazeTo = 27.f;
+
+// The pale sky low over the horizon, from the sky's own colour.
+glm::vec3 horizonHaze(const Frame& frame) { return glm::mix(glm::vec3(frame.clearColour), glm::vec3(0.93f, 0.92f, 0.88f), 0.45f); }
+
 // Planes lie flat under everything, so they only receive.
 bool castsShadow(const MeshDraw& m) { return m.mesh != Mesh::Plane && m.colour.a > 0.f && !isDegenerate(m.model); }
 
 }  // namespace
 
 struct Renderer::Gpu {
-    ShaderProgram lit, depth, image, particle;
+    ShaderProgram lit, sky, depth, image, particle;
     struct {
         int model, normalMatrix, viewProjection, lightMatrix, scale, normalOffset;
-        int colour, wood, shadows, toLight, camera, shadowTexel, shadowMap;
+        int colour, wood, shadows, toLight, camera, shadowMap, haze, hazeRange;
     } litAt{};
+    struct {
+        int inverseViewProjection, camera, haze, zenith;
+    } skyAt{};
     int depthLightModel = -1;
     int imageTransform = -1, imageSampler = -1, imageTint = -1;
     int particleViewProjection = -1;
@@ -120,6 +131,7 @@ struct Renderer::Gpu {
     bool build(std::string& message) {
         using namespace shaders;
         if (!lit.build("lit", litVertex, litFragment, {{"aPosition", position}, {"aNormal", normal}}, message) ||
+            !sky.build("sky", skyVertex, skyFragment, {{"aPosition", position}}, message) ||
             !depth.build("shadow", depthVertex, depthFragment, {{"aPosition", position}}, message) ||
             !image.build("image", imageVertex, imageFragment, {{"aPosition", position}}, message) ||
             !particle.build("particle", particleVertex, particleFragment,
@@ -128,8 +140,10 @@ struct Renderer::Gpu {
         litAt = {lit.uniform("uModel"),  lit.uniform("uNormalMatrix"), lit.uniform("uViewProjection"),
                  lit.uniform("uLightMatrix"), lit.uniform("uScale"), lit.uniform("uNormalOffset"),
                  lit.uniform("uColour"), lit.uniform("uWood"), lit.uniform("uShadows"),
-                 lit.uniform("uToLight"), lit.uniform("uCamera"), lit.uniform("uShadowTexel"),
-                 lit.uniform("uShadowMap")};
+                 lit.uniform("uToLight"), lit.uniform("uCamera"), lit.uniform("uShadowMap"),
+                 lit.uniform("uHaze"), lit.uniform("uHazeRange")};
+        skyAt = {sky.uniform("uInverseViewProjection"), sky.uniform("uCamera"), sky.uniform("uHaze"),
+                 sky.uniform("uZenith")};
         depthLightModel = depth.uniform("uLightModel");
         imageTransform = image.uniform("uTransform");
         imageSampler = image.uniform("uImage");
@@ -326,8 +340,10 @@ void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, c
     gl::UniformMatrix4fv(at.lightMatrix, 1, GL_FALSE, glm::value_ptr(shadow.viewProjection));
     gl::Uniform1i(at.shadows, shadow.any ? 1 : 0);
     gl::Uniform1f(at.normalOffset, shadow.texelSize * 1.5f);
-    const glm::vec2 texel(1.f / shadowMapSize);
-    gl::Uniform2fv(at.shadowTexel, 1, glm::value_ptr(texel));
+    const glm::vec3 haze = horizonHaze(frame);
+    gl::Uniform3fv(at.haze, 1, glm::value_ptr(haze));
+    const glm::vec2 hazeRange(hazeFrom, hazeTo);
+    gl::Uniform2fv(at.hazeRange, 1, glm::value_ptr(hazeRange));
     const float len = glm::length(frame.lightDirection);
     const glm::vec3 toLight = len > 1e-6f ? -frame.lightDirection / len : glm::vec3(0, 1, 0);
     gl::Uniform3fv(at.toLight, 1, glm::value_ptr(toLight));
@@ -355,12 +371,7 @@ void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, c
                      [&](const MeshDraw* a, const MeshDraw* b) { return distance(a) > distance(b); });
 
     gl::CullFace(GL_BACK);
-    for (auto it = order.begin(); it != order.end(); ++it) {
-        const MeshDraw& m = **it;
-        if (it == firstClear) {
-            gl::Enable(GL_BLEND);
-            gl::DepthMask(GL_FALSE);
-        }
+    const auto drawOne = [&](const MeshDraw& m) {
         isClosed(m.mesh) ? gl::Enable(GL_CULL_FACE) : gl::Disable(GL_CULL_FACE);
         windFor(m.model, viewMirrors);
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(m.model));
@@ -374,7 +385,34 @@ void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, c
         const MeshBuffers& b = gpu_->mesh(m.mesh);
         gl::BindVertexArray(b.vao);
         gl::DrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_SHORT, nullptr);
-    }
+    };
+    for (auto it = order.begin(); it != firstClear; ++it) drawOne(**it);
+    // The sky fills only what the solids left uncovered, and see-through meshes go over it.
+    drawSky(frame, viewProjection);
+    if (firstClear == order.end()) return;
+    gpu_->lit.use();
+    gl::Enable(GL_BLEND);
+    gl::DepthMask(GL_FALSE);
+    for (auto it = firstClear; it != order.end(); ++it) drawOne(**it);
+}
+
+void Renderer::drawSky(const Frame& frame, const glm::mat4& viewProjection) {
+    const auto& at = gpu_->skyAt;
+    gpu_->sky.use();
+    const glm::mat4 inverse = glm::inverse(viewProjection);
+    gl::UniformMatrix4fv(at.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    gl::Uniform3fv(at.camera, 1, glm::value_ptr(frame.camera.position));
+    const glm::vec3 haze = horizonHaze(frame);
+    gl::Uniform3fv(at.haze, 1, glm::value_ptr(haze));
+    const glm::vec3 zenith(frame.clearColour);
+    gl::Uniform3fv(at.zenith, 1, glm::value_ptr(zenith));
+    gl::Disable(GL_CULL_FACE);
+    gl::DepthFunc(GL_LEQUAL);
+    gl::DepthMask(GL_FALSE);
+    gl::BindVertexArray(gpu_->quadVao);
+    gl::DrawArrays(GL_TRIANGLES, 0, 6);
+    gl::DepthFunc(GL_LESS);
+    gl::DepthMask(GL_TRUE);
 }
 
 void Renderer::drawImage(unsigned texture, const glm::mat4& transform, const glm::vec4& tint) {

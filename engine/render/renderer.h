@@ -53,6 +53,7 @@ private:
     struct Gpu;
     void drawShadowMap(const Frame& frame, const ShadowView& shadow);
     void drawMeshes(const Frame& frame, const glm::mat4& viewProjection, const ShadowView& shadow);
+    void drawSky(const Frame& frame, const glm::mat4& viewProjection);
     void drawSprites(const Frame& frame, const glm::mat4& viewProjection);
     void drawEffects(const Frame& frame, const glm::mat4& viewProjection);
     void drawUi(const Frame& frame, int width, int height);
