@@ -110,9 +110,12 @@ void buildBombMatch() {
     ObjectRef controller = createObject("YeniOyunPcScripti");
     auto& match = addBehaviour<YeniOyunPcScripti>(controller);
     match.CekilecekSayilar = computerCandidates();
-    // Stronger than the defaults and lifting: the tower is thrown apart, not nudged.
-    match.power = 14;
-    match.upforce = 2;
+    // A short reach and a hard blow: the falloff across the tower's height is steep, so
+    // the low floors burst outwards while the top ones drop and tumble, and the tower
+    // scatters instead of flying off as one column.
+    match.radius = 6;
+    match.power = 30;
+    match.upforce = 0.5f;
 
     buildGround("zemin", "zemin");
     buildTable("Masa", "masa", towerFoot);
