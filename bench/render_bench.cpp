@@ -104,6 +104,36 @@ void towerFrame(benchmark::State& state, bool moving) {
     state.counters["median_ms"] = ms[ms.size() / 2];
 }
 
+// The bomb going off beside the tower: four blasts at the dynamite sticks, replayed over
+// their whole life (fire, smoke, debris), with the blocks moving.
+void BM_ExplosionFrame(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    auto gl = open(state, width, height);
+    if (!gl) return;
+    Frame frame = towerFrame(width);
+    for (glm::vec3 stick : {glm::vec3(2.9f, 1.4f, -2.2f), glm::vec3(2.4f, 1.4f, -2.7f), glm::vec3(1.9f, 1.4f, -2.2f),
+                            glm::vec3(2.4f, 1.4f, -1.7f)})
+        frame.effects.push_back({EffectKind::Explosion, stick, 0.f});
+    std::vector<double> ms;
+    int n = 0;
+    for (auto _ : state) {
+        const float age = static_cast<float>(n++ % 150) / 60.f;
+        for (EffectDraw& e : frame.effects) e.age = age;
+        for (std::size_t i = 5; i < frame.meshes.size(); ++i) frame.meshes[i].model[3].x += 0.001f;
+        const auto start = Clock::now();
+        gl->renderer.draw(frame, width, height);
+        gl->renderer.finish();
+        const std::chrono::duration<double> took = Clock::now() - start;
+        state.SetIterationTime(took.count());
+        ms.push_back(took.count() * 1000);
+        gl->window.swap();
+    }
+    std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+}
+BENCHMARK(BM_ExplosionFrame)->Args({1280, 720})->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_TowerFrameStill(benchmark::State& state) { towerFrame(state, false); }
 void BM_TowerFrameMoving(benchmark::State& state) { towerFrame(state, true); }
 BENCHMARK(BM_TowerFrameStill)->Args({1280, 720})->Args({720, 1280})->Iterations(300)->UseManualTime()

@@ -387,8 +387,9 @@ void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, c
         gl::DrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_SHORT, nullptr);
     };
     for (auto it = order.begin(); it != firstClear; ++it) drawOne(**it);
-    // The sky fills only what the solids left uncovered, and see-through meshes go over it.
-    drawSky(frame, viewProjection);
+    // The sky fills only what the solids left uncovered, and see-through meshes go over
+    // it; a frame with no world in it (only the interface) keeps its flat clear colour.
+    if (!order.empty()) drawSky(frame, viewProjection);
     if (firstClear == order.end()) return;
     gpu_->lit.use();
     gl::Enable(GL_BLEND);
