@@ -64,7 +64,7 @@ void deleteMesh(MeshBuffers& b) {
     gl::DeleteBuffers(1, &b.ibo);
 }
 
-GLuint makeTexture(int width, int height, const std::uint8_t* rgba, bool mipmaps) {
+GLuint makeTexture(int width, int height, const std::uint8_t* rgba) {
     GLuint t = 0;
     gl::GenTextures(1, &t);
     gl::BindTexture(GL_TEXTURE_2D, t);
@@ -73,8 +73,8 @@ GLuint makeTexture(int width, int height, const std::uint8_t* rgba, bool mipmaps
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    if (mipmaps) gl::GenerateMipmap(GL_TEXTURE_2D);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    gl::GenerateMipmap(GL_TEXTURE_2D);
     return t;
 }
 
@@ -176,8 +176,10 @@ struct Renderer::Gpu {
                                 offset(offsetof(ParticleVertex, colour)));
         gl::BindVertexArray(0);
 
+        // Sampled the same way as every picture, so flat and textured rectangles share
+        // one compiled shader variant in a software rasteriser.
         const std::uint8_t opaqueWhite[] = {255, 255, 255, 255};
-        white = makeTexture(1, 1, opaqueWhite, false);
+        white = makeTexture(1, 1, opaqueWhite);
 
         gl::GenTextures(1, &shadowTexture);
         gl::BindTexture(GL_TEXTURE_2D, shadowTexture);
@@ -239,7 +241,7 @@ TextureId Renderer::upload(const Bitmap& picture) {
             premultiplied[i + c] = static_cast<std::uint8_t>((premultiplied[i + c] * a + 127) / 255);
     }
     const TextureId id = nextTexture_++;
-    textures_[id] = makeTexture(picture.width, picture.height, premultiplied.data(), true);
+    textures_[id] = makeTexture(picture.width, picture.height, premultiplied.data());
     return id;
 }
 

@@ -49,6 +49,19 @@ float hash(vec3 p) {
     return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
 }
 
+float hash(vec2 p) {
+    p = fract(p * 0.3183099 + 0.1);
+    p *= 17.0;
+    return fract(p.x * p.y * (p.x + p.y));
+}
+
+float noise(vec2 x) {
+    vec2 i = floor(x);
+    vec2 f = fract(x);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1, 0)), f.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), f.x), f.y);
+}
+
 float noise(vec3 x) {
     vec3 i = floor(x);
     vec3 f = fract(x);
@@ -66,7 +79,9 @@ vec3 woodGrain(vec3 p) {
     float wobble = noise(p * vec3(0.9, 3.0, 3.0));
     float ring = fract(length(q) * 11.0 + wobble * 1.6);
     float late = smoothstep(0.55, 0.95, ring) * (1.0 - smoothstep(0.95, 1.0, ring));
-    float fibre = noise(vec3(p.x * 3.0, p.y * 70.0, p.z * 70.0));
+    // Fibres only need to vary across the length, so a flat noise over the cross-section
+    // serves at half the cost of a solid one.
+    float fibre = noise(vec2(p.x * 3.0, p.y * 70.0 + p.z * 97.0));
     vec3 early = vec3(0.90, 0.72, 0.48);
     vec3 dark = vec3(0.64, 0.43, 0.24);
     return mix(early, dark, clamp(0.75 * late + 0.3 * fibre - 0.05, 0.0, 1.0));
