@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace bt::render {
 
@@ -108,7 +109,7 @@ struct Renderer::Gpu {
         int inverseViewProjection, camera, haze, zenith;
     } skyAt{};
     int depthLightModel = -1;
-    int imageTransform = -1, imageSampler = -1, imageTint = -1;
+    int imageTransform = -1, imageSampler = -1, imageTint = -1, imageExtent = -1;
     int particleViewProjection = -1;
 
     std::array<MeshBuffers, allMeshes.size()> meshes{};
@@ -148,6 +149,7 @@ struct Renderer::Gpu {
         imageTransform = image.uniform("uTransform");
         imageSampler = image.uniform("uImage");
         imageTint = image.uniform("uTint");
+        imageExtent = image.uniform("uExtent");
         particleViewProjection = particle.uniform("uViewProjection");
 
         for (std::size_t i = 0; i < allMeshes.size(); ++i) meshes[i] = uploadMesh(buildMesh(allMeshes[i]));
@@ -178,8 +180,8 @@ struct Renderer::Gpu {
 
         // Sampled the same way as every picture, so flat and textured rectangles share
         // one compiled shader variant in a software rasteriser.
-        const std::uint8_t opaqueWhite[] = {255, 255, 255, 255};
-        white = makeTexture(1, 1, opaqueWhite);
+        const std::vector<std::uint8_t> opaqueWhite(2 * 2 * 4, 255);
+        white = makeTexture(2, 2, opaqueWhite.data());
 
         gl::GenTextures(1, &shadowTexture);
         gl::BindTexture(GL_TEXTURE_2D, shadowTexture);
@@ -213,7 +215,7 @@ Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
     if (!gpu_) return;
-    for (const auto& [id, texture] : textures_) gl::DeleteTextures(1, &texture);
+    for (const auto& [id, texture] : textures_) gl::DeleteTextures(1, &texture.name);
 }
 
 bool Renderer::init(std::string& message) {
@@ -233,29 +235,42 @@ TextureId Renderer::upload(const Bitmap& picture) {
     if (!gpu_ || picture.empty() ||
         picture.rgba.size() != static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4)
         return 0;
-    // Premultiplied, so filtering never pulls dark fringes in from transparent texels.
-    std::vector<std::uint8_t> premultiplied(picture.rgba);
-    for (std::size_t i = 0; i < premultiplied.size(); i += 4) {
-        const unsigned a = premultiplied[i + 3];
-        for (std::size_t c = 0; c < 3; ++c)
-            premultiplied[i + c] = static_cast<std::uint8_t>((premultiplied[i + c] * a + 127) / 255);
+    // Every texture gets power-of-two sides, so a software rasteriser samples them all
+    // with one compiled shader variant instead of one per kind of size. The picture sits
+    // in the corner; its last row and column are repeated into the rest, so filtering
+    // at its edges reads what clamping would.
+    const int w = static_cast<int>(std::bit_ceil(static_cast<unsigned>(picture.width)));
+    const int h = static_cast<int>(std::bit_ceil(static_cast<unsigned>(picture.height)));
+    std::vector<std::uint8_t> padded(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        const std::size_t from = static_cast<std::size_t>(std::min(y, picture.height - 1)) * picture.width;
+        for (int x = 0; x < w; ++x) {
+            // Premultiplied, so filtering never pulls dark fringes in from transparent texels.
+            const std::uint8_t* texel = &picture.rgba[(from + static_cast<std::size_t>(std::min(x, picture.width - 1))) * 4];
+            std::uint8_t* out = &padded[(static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)) * 4];
+            const unsigned a = texel[3];
+            for (std::size_t c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>((texel[c] * a + 127) / 255);
+            out[3] = texel[3];
+        }
     }
     const TextureId id = nextTexture_++;
-    textures_[id] = makeTexture(picture.width, picture.height, premultiplied.data());
+    textures_[id] = {makeTexture(w, h, padded.data()),
+                     glm::vec2(static_cast<float>(picture.width) / static_cast<float>(w),
+                               static_cast<float>(picture.height) / static_cast<float>(h))};
     return id;
 }
 
 void Renderer::release(TextureId texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
-    gl::DeleteTextures(1, &it->second);
+    gl::DeleteTextures(1, &it->second.name);
     textures_.erase(it);
 }
 
-unsigned Renderer::glTexture(TextureId texture) const {
-    if (texture == 0) return gpu_->white;
+Renderer::Texture Renderer::glTexture(TextureId texture) const {
+    if (texture == 0) return {gpu_->white, glm::vec2(1.f)};
     auto it = textures_.find(texture);
-    return it == textures_.end() ? 0 : it->second;
+    return it == textures_.end() ? Texture{} : it->second;
 }
 
 void Renderer::finish() {
@@ -418,10 +433,11 @@ void Renderer::drawSky(const Frame& frame, const glm::mat4& viewProjection) {
     gl::DepthMask(GL_TRUE);
 }
 
-void Renderer::drawImage(unsigned texture, const glm::mat4& transform, const glm::vec4& tint) {
+void Renderer::drawImage(const Texture& texture, const glm::mat4& transform, const glm::vec4& tint) {
     gl::UniformMatrix4fv(gpu_->imageTransform, 1, GL_FALSE, glm::value_ptr(transform));
     gl::Uniform4fv(gpu_->imageTint, 1, glm::value_ptr(tint));
-    gl::BindTexture(GL_TEXTURE_2D, texture);
+    gl::Uniform2fv(gpu_->imageExtent, 1, glm::value_ptr(texture.extent));
+    gl::BindTexture(GL_TEXTURE_2D, texture.name);
     gl::DrawArrays(GL_TRIANGLES, 0, 6);
 }
 
@@ -441,8 +457,8 @@ void Renderer::drawSprites(const Frame& frame, const glm::mat4& viewProjection) 
     // left edge at +x: seen from the +z side, the camera's right is the sprite's -x.
     const glm::mat4 toUnit = glm::scale(glm::translate(glm::mat4(1.f), glm::vec3(0.5f, 0.5f, 0)), glm::vec3(-1, -1, 1));
     for (const SpriteDraw* s : order) {
-        const unsigned texture = glTexture(s->texture);
-        if (texture) drawImage(texture, viewProjection * s->model * toUnit, s->tint);
+        const Texture texture = glTexture(s->texture);
+        if (texture.name) drawImage(texture, viewProjection * s->model * toUnit, s->tint);
     }
 }
 
@@ -500,15 +516,15 @@ void Renderer::drawUi(const Frame& frame, int width, int height) {
     };
     for (const UiDraw& u : frame.ui) {
         if (u.kind == UiDraw::Kind::Rect) {
-            const unsigned texture = glTexture(u.texture);
-            if (texture) drawImage(texture, place(u.x, u.y, u.w, u.h), u.colour);
+            const Texture texture = glTexture(u.texture);
+            if (texture.name) drawImage(texture, place(u.x, u.y, u.w, u.h), u.colour);
             continue;
         }
         const TextCache::Entry* picture = textPicture(u);
         if (!picture) continue;
-        const unsigned texture = glTexture(picture->texture);
+        const Texture texture = glTexture(picture->texture);
         const PixelRect r = placeText(u, picture->width, picture->height);
-        if (texture) drawImage(texture, place(r.x, r.y, r.w, r.h), u.colour);
+        if (texture.name) drawImage(texture, place(r.x, r.y, r.w, r.h), u.colour);
     }
 }
 

@@ -182,9 +182,10 @@ void main() {
 const char* const imageVertex = R"(
 in vec2 aPosition;
 uniform mat4 uTransform;
+uniform vec2 uExtent;
 out vec2 vTexCoord;
 void main() {
-    vTexCoord = aPosition;
+    vTexCoord = aPosition * uExtent;
     gl_Position = uTransform * vec4(aPosition, 0.0, 1.0);
 }
 )";
