@@ -110,12 +110,13 @@ void buildBombMatch() {
     ObjectRef controller = createObject("YeniOyunPcScripti");
     auto& match = addBehaviour<YeniOyunPcScripti>(controller);
     match.CekilecekSayilar = computerCandidates();
-    // A short reach and a hard blow: the falloff across the tower's height is steep, so
-    // the low floors burst outwards while the top ones drop and tumble, and the tower
-    // scatters instead of flying off as one column.
-    match.radius = 6;
-    match.power = 30;
-    match.upforce = 0.5f;
+    // Stronger than the default. No upward modifier: blasted from the bomb itself, each
+    // floor is thrown along its own line (the low ones outwards, the high ones upwards),
+    // so the tower scatters; a centre pushed below the ground would make those lines
+    // nearly parallel and send the tower off as one column.
+    match.radius = 10;
+    match.power = 14;
+    match.upforce = 0;
 
     buildGround("zemin", "zemin");
     buildTable("Masa", "masa", towerFoot);
