@@ -99,12 +99,38 @@ bool castsShadow(const MeshDraw& m) { return m.mesh != Mesh::Plane && m.colour.a
 
 }  // namespace
 
+// A lit program and where its uniforms are. Plain and wooden surfaces get one each: in a
+// software rasteriser a branch costs both of its sides, and the wide plain ground would
+// pay for the grain it never shows.
+struct LitProgram {
+    ShaderProgram program;
+    int model = -1, normalMatrix = -1, viewProjection = -1, lightMatrix = -1, scale = -1, normalOffset = -1;
+    int colour = -1, shadows = -1, toLight = -1, camera = -1, shadowMap = -1, haze = -1, hazeRange = -1;
+
+    bool build(const char* name, const std::string& fragment, std::string& message) {
+        using namespace shaders;
+        if (!program.build(name, litVertex, fragment.c_str(), {{"aPosition", position}, {"aNormal", normal}}, message))
+            return false;
+        model = program.uniform("uModel");
+        normalMatrix = program.uniform("uNormalMatrix");
+        viewProjection = program.uniform("uViewProjection");
+        lightMatrix = program.uniform("uLightMatrix");
+        scale = program.uniform("uScale");
+        normalOffset = program.uniform("uNormalOffset");
+        colour = program.uniform("uColour");
+        shadows = program.uniform("uShadows");
+        toLight = program.uniform("uToLight");
+        camera = program.uniform("uCamera");
+        shadowMap = program.uniform("uShadowMap");
+        haze = program.uniform("uHaze");
+        hazeRange = program.uniform("uHazeRange");
+        return true;
+    }
+};
+
 struct Renderer::Gpu {
-    ShaderProgram lit, sky, depth, image, particle;
-    struct {
-        int model, normalMatrix, viewProjection, lightMatrix, scale, normalOffset;
-        int colour, wood, shadows, toLight, camera, shadowMap, haze, hazeRange;
-    } litAt{};
+    LitProgram plain, wood;
+    ShaderProgram sky, depth, image, particle;
     struct {
         int inverseViewProjection, camera, haze, zenith;
     } skyAt{};
@@ -131,18 +157,14 @@ struct Renderer::Gpu {
 
     bool build(std::string& message) {
         using namespace shaders;
-        if (!lit.build("lit", litVertex, litFragment, {{"aPosition", position}, {"aNormal", normal}}, message) ||
+        if (!plain.build("lit", litFragment, message) ||
+            !wood.build("wood", std::string("#define WOOD\n") + litFragment, message) ||
             !sky.build("sky", skyVertex, skyFragment, {{"aPosition", position}}, message) ||
             !depth.build("shadow", depthVertex, depthFragment, {{"aPosition", position}}, message) ||
             !image.build("image", imageVertex, imageFragment, {{"aPosition", position}}, message) ||
             !particle.build("particle", particleVertex, particleFragment,
                             {{"aPosition", position}, {"aTexCoord", texCoord}, {"aColour", colour}}, message))
             return false;
-        litAt = {lit.uniform("uModel"),  lit.uniform("uNormalMatrix"), lit.uniform("uViewProjection"),
-                 lit.uniform("uLightMatrix"), lit.uniform("uScale"), lit.uniform("uNormalOffset"),
-                 lit.uniform("uColour"), lit.uniform("uWood"), lit.uniform("uShadows"),
-                 lit.uniform("uToLight"), lit.uniform("uCamera"), lit.uniform("uShadowMap"),
-                 lit.uniform("uHaze"), lit.uniform("uHazeRange")};
         skyAt = {sky.uniform("uInverseViewProjection"), sky.uniform("uCamera"), sky.uniform("uHaze"),
                  sky.uniform("uZenith")};
         depthLightModel = depth.uniform("uLightModel");
@@ -351,23 +373,24 @@ void Renderer::drawShadowMap(const Frame& frame, const ShadowView& shadow) {
 
 void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, const ShadowView& shadow) {
     const bool viewMirrors = glm::determinant(glm::mat3(cameraView(frame.camera))) < 0.f;
-    const auto& at = gpu_->litAt;
-    gpu_->lit.use();
-    gl::UniformMatrix4fv(at.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    gl::UniformMatrix4fv(at.lightMatrix, 1, GL_FALSE, glm::value_ptr(shadow.viewProjection));
-    gl::Uniform1i(at.shadows, shadow.any ? 1 : 0);
-    gl::Uniform1f(at.normalOffset, shadow.texelSize * 1.5f);
-    const glm::vec3 haze = horizonHaze(frame);
-    gl::Uniform3fv(at.haze, 1, glm::value_ptr(haze));
-    const glm::vec2 hazeRange(hazeFrom, hazeTo);
-    gl::Uniform2fv(at.hazeRange, 1, glm::value_ptr(hazeRange));
     const float len = glm::length(frame.lightDirection);
     const glm::vec3 toLight = len > 1e-6f ? -frame.lightDirection / len : glm::vec3(0, 1, 0);
-    gl::Uniform3fv(at.toLight, 1, glm::value_ptr(toLight));
-    gl::Uniform3fv(at.camera, 1, glm::value_ptr(frame.camera.position));
+    const glm::vec3 haze = horizonHaze(frame);
+    const glm::vec2 hazeRange(hazeFrom, hazeTo);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, gpu_->shadowTexture);
-    gl::Uniform1i(at.shadowMap, 0);
+    for (const LitProgram* p : {&gpu_->plain, &gpu_->wood}) {
+        p->program.use();
+        gl::UniformMatrix4fv(p->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        gl::UniformMatrix4fv(p->lightMatrix, 1, GL_FALSE, glm::value_ptr(shadow.viewProjection));
+        gl::Uniform1i(p->shadows, shadow.any ? 1 : 0);
+        gl::Uniform1f(p->normalOffset, shadow.texelSize * 1.5f);
+        gl::Uniform3fv(p->haze, 1, glm::value_ptr(haze));
+        gl::Uniform2fv(p->hazeRange, 1, glm::value_ptr(hazeRange));
+        gl::Uniform3fv(p->toLight, 1, glm::value_ptr(toLight));
+        gl::Uniform3fv(p->camera, 1, glm::value_ptr(frame.camera.position));
+        gl::Uniform1i(p->shadowMap, 0);
+    }
 
     // Opaque solids nearest first and the wide planes after them, so hidden ground is
     // never shaded; see-through meshes last, farthest first, over everything.
@@ -388,7 +411,13 @@ void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, c
                      [&](const MeshDraw* a, const MeshDraw* b) { return distance(a) > distance(b); });
 
     gl::CullFace(GL_BACK);
+    const LitProgram* current = nullptr;
     const auto drawOne = [&](const MeshDraw& m) {
+        const LitProgram& at = m.wood ? gpu_->wood : gpu_->plain;
+        if (&at != current) {
+            at.program.use();
+            current = &at;
+        }
         isClosed(m.mesh) ? gl::Enable(GL_CULL_FACE) : gl::Disable(GL_CULL_FACE);
         windFor(m.model, viewMirrors);
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(m.model));
@@ -398,7 +427,6 @@ void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, c
         gl::UniformMatrix3fv(at.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         gl::Uniform3fv(at.scale, 1, glm::value_ptr(scale));
         gl::Uniform4fv(at.colour, 1, glm::value_ptr(m.colour));
-        gl::Uniform1i(at.wood, m.wood ? 1 : 0);
         const MeshBuffers& b = gpu_->mesh(m.mesh);
         gl::BindVertexArray(b.vao);
         gl::DrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_SHORT, nullptr);
@@ -408,7 +436,7 @@ void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, c
     // it; a frame with no world in it (only the interface) keeps its flat clear colour.
     if (!order.empty()) drawSky(frame, viewProjection);
     if (firstClear == order.end()) return;
-    gpu_->lit.use();
+    current = nullptr;
     gl::Enable(GL_BLEND);
     gl::DepthMask(GL_FALSE);
     for (auto it = firstClear; it != order.end(); ++it) drawOne(**it);

@@ -33,7 +33,6 @@ in vec3 vNormal;
 in vec3 vGrain;
 in vec4 vLight;
 uniform vec4 uColour;
-uniform int uWood;
 uniform int uShadows;
 uniform vec3 uToLight;
 uniform vec3 uCamera;
@@ -120,7 +119,12 @@ void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 albedo = uColour.rgb;
-    if (uWood != 0) albedo *= woodGrain(vGrain) * edgeShade(vGrain);
+#ifdef WOOD
+    albedo *= woodGrain(vGrain) * edgeShade(vGrain);
+    const float gloss = 0.10;
+#else
+    const float gloss = 0.22;
+#endif
     float facing = dot(n, uToLight);
     float sun = facing > 0.0 ? facing * sunlight() : 0.0;
     // Light from the whole sky above and bounced off the ground below, and a soft fill
@@ -129,7 +133,7 @@ void main() {
     vec3 fillFrom = normalize(vec3(-uToLight.x, 0.35, -uToLight.z));
     float fill = max(dot(n, fillFrom), 0.0);
     vec3 toEye = normalize(uCamera - vWorld);
-    float shine = pow(max(dot(n, normalize(toEye + uToLight)), 0.0), 24.0) * (uWood != 0 ? 0.10 : 0.22);
+    float shine = pow(max(dot(n, normalize(toEye + uToLight)), 0.0), 24.0) * gloss;
     vec3 light = sky + vec3(0.26, 0.27, 0.30) * fill + vec3(0.80, 0.77, 0.70) * sun;
     vec3 lit = albedo * light + vec3(shine * sun);
     // Far away the scene thins into the haze of the horizon, fully before the ground
