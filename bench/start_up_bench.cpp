@@ -24,7 +24,8 @@ void BM_GameWindowedToFirstFrame(benchmark::State& state) {
     std::vector<double> seconds;
     for (auto _ : state) {
         fs::remove_all(dir);
-        ChildRun run = runChild({BT_BINARY, "--frames", "1", "--data-dir", dir.string()}, bt::bench::ChildErrors::Discarded);
+        ChildRun run =
+            runChild({BT_BINARY, "--frames", "1", "--data-dir", dir.string()}, bt::bench::ChildErrors::Discarded);
         if (!run.ok) {
             state.SkipWithError("the game did not start");
             break;

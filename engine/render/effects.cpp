@@ -13,8 +13,9 @@ namespace {
 
 constexpr int dustCount = 24;
 constexpr int chipCount = 8;
-constexpr int fireCount = 36;
-constexpr int smokeCount = 32;
+// The bomb's four blasts go off together, so each needs only a share of the crowd.
+constexpr int fireCount = 28;
+constexpr int smokeCount = 22;
 constexpr int debrisCount = 20;
 constexpr float gravity = 9.8f;
 
@@ -105,8 +106,9 @@ void fireball(const EffectDraw& e, std::vector<Particle>& out) {
         Particle p;
         p.position = e.position + d * reach * easeOut(t) + glm::vec3(0, 0.8f * t, 0);
         p.radius = s.between(0.3f, 0.65f) * (0.6f + t);
-        p.colour = glm::vec4(heat < 0.5f ? glm::mix(white, orange, heat * 2.f) : glm::mix(orange, red, heat * 2.f - 1.f),
-                             0.45f * (1.f - t * t));
+        const glm::vec3 glowing =
+            heat < 0.5f ? glm::mix(white, orange, heat * 2.f) : glm::mix(orange, red, heat * 2.f - 1.f);
+        p.colour = glm::vec4(glowing, 0.45f * (1.f - t * t));
         p.glow = 0.8f;
         out.push_back(p);
     }
@@ -131,7 +133,7 @@ void smoke(const EffectDraw& e, std::vector<Particle>& out) {
         p.radius = s.between(0.45f, 0.8f) * (0.8f + 1.6f * t);
         const float fadeIn = glm::clamp(t * 8.f, 0.f, 1.f);
         p.colour = glm::vec4(glm::mix(glm::vec3(grey), glm::vec3(0.75f, 0.35f, 0.12f), ember),
-                             0.5f * fadeIn * (1.f - t) * (1.f - t));
+                             0.6f * fadeIn * (1.f - t) * (1.f - t));
         out.push_back(p);
     }
 }

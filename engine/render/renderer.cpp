@@ -92,7 +92,9 @@ constexpr float hazeFrom = 15.f;
 constexpr float hazeTo = 27.f;
 
 // The pale sky low over the horizon, from the sky's own colour.
-glm::vec3 horizonHaze(const Frame& frame) { return glm::mix(glm::vec3(frame.clearColour), glm::vec3(0.93f, 0.92f, 0.88f), 0.45f); }
+glm::vec3 horizonHaze(const Frame& frame) {
+    return glm::mix(glm::vec3(frame.clearColour), glm::vec3(0.93f, 0.92f, 0.88f), 0.45f);
+}
 
 // Planes lie flat under everything, so they only receive.
 bool castsShadow(const MeshDraw& m) { return m.mesh != Mesh::Plane && m.colour.a > 0.f && !isDegenerate(m.model); }
@@ -268,7 +270,8 @@ TextureId Renderer::upload(const Bitmap& picture) {
         const std::size_t from = static_cast<std::size_t>(std::min(y, picture.height - 1)) * picture.width;
         for (int x = 0; x < w; ++x) {
             // Premultiplied, so filtering never pulls dark fringes in from transparent texels.
-            const std::uint8_t* texel = &picture.rgba[(from + static_cast<std::size_t>(std::min(x, picture.width - 1))) * 4];
+            const std::size_t column = static_cast<std::size_t>(std::min(x, picture.width - 1));
+            const std::uint8_t* texel = &picture.rgba[(from + column) * 4];
             std::uint8_t* out = &padded[(static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)) * 4];
             const unsigned a = texel[3];
             for (std::size_t c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>((texel[c] * a + 127) / 255);

@@ -39,7 +39,10 @@ TEST(Explosion, ScattersTheTower) {
     }
     // Neighbours in the standing tower: side by side on a floor, and one above the other.
     std::vector<std::pair<int, int>> neighbours;
-    for (int f = 0; f < blocks / 3; ++f) neighbours.insert(neighbours.end(), {{3 * f, 3 * f + 1}, {3 * f + 1, 3 * f + 2}});
+    for (int f = 0; f < blocks / 3; ++f) {
+        neighbours.emplace_back(3 * f, 3 * f + 1);
+        neighbours.emplace_back(3 * f + 1, 3 * f + 2);
+    }
     for (int k = 0; k + 3 < blocks; ++k) neighbours.emplace_back(k, k + 3);
     int parted = 0;
     for (auto [a, b] : neighbours) parted += distance(at1[a], at1[b]) - distance(at0[a], at0[b]) > 0.5f;
