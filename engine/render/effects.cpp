@@ -14,8 +14,8 @@ namespace {
 constexpr int dustCount = 24;
 constexpr int chipCount = 8;
 // The bomb's four blasts go off together, so each needs only a share of the crowd.
-constexpr int fireCount = 28;
-constexpr int smokeCount = 22;
+constexpr int fireCount = 16;
+constexpr int smokeCount = 12;
 constexpr int debrisCount = 20;
 constexpr float gravity = 9.8f;
 
@@ -130,7 +130,7 @@ void smoke(const EffectDraw& e, std::vector<Particle>& out) {
         Particle p;
         p.position = e.position + d * reach * easeOut(std::min(t * 2.f, 1.f)) +
                      glm::vec3(0, s.between(1.5f, 3.f) * t, 0);
-        p.radius = s.between(0.45f, 0.8f) * (0.8f + 1.6f * t);
+        p.radius = s.between(0.45f, 0.75f) * (0.8f + 1.2f * t);
         const float fadeIn = glm::clamp(t * 8.f, 0.f, 1.f);
         p.colour = glm::vec4(glm::mix(glm::vec3(grey), glm::vec3(0.75f, 0.35f, 0.12f), ember),
                              0.6f * fadeIn * (1.f - t) * (1.f - t));

@@ -79,7 +79,7 @@ TEST(Effects, ExplosionIsAFireballFadingIntoRisingSmokeWithDebris) {
             EXPECT_LT(p.colour.r, 0.5f) << "debris is dark";
         }
     }
-    EXPECT_GE(fire, 24u) << "many soft flames, not one blob";
+    EXPECT_GE(fire, 12u) << "many soft flames, not one blob";
     EXPECT_GE(debris, 12u);
     const auto early = puffs(effectParticles({EffectKind::Explosion, {0, 0, 0}, 1.0f}), 0.2f);
     const auto late = puffs(effectParticles({EffectKind::Explosion, {0, 0, 0}, 2.2f}), 0.2f);
