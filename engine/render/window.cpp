@@ -216,7 +216,8 @@ void Window::swap() {
     if (!window_) return;
     SDL_GL_SwapWindow(window_);
     SDL_DisplayMode mode{};
-    const int hz = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
     const Uint64 now = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const double elapsed = lastShown_ ? static_cast<double>(now - lastShown_) / frequency : -1;
