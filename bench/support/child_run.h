@@ -2,6 +2,7 @@
 // A program run as a child of the benchmark, timed by the wall clock, with the peak
 // memory the system counted for it.
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
@@ -21,6 +22,13 @@ struct ChildRun {
 
 // Where the child's error output goes: to the benchmark's own, or nowhere.
 enum class ChildErrors { Shown, Discarded };
+
+// The game program the benchmarks run: the one built beside them, or BT_BENCH_GAME's, so
+// that an older build can be timed beside the new one in one session.
+inline std::string gameProgram() {
+    const char* other = std::getenv("BT_BENCH_GAME");
+    return other && *other ? other : BT_BINARY;
+}
 
 // Runs args[0] (a path) with args and waits for it.
 inline ChildRun runChild(std::vector<std::string> args, ChildErrors errors = ChildErrors::Shown) {
