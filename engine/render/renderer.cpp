@@ -501,11 +501,7 @@ void Renderer::drawSprites(const Frame& frame, const glm::mat4& viewProjection) 
 }
 
 void Renderer::drawEffects(const Frame& frame, const glm::mat4& viewProjection) {
-    std::vector<Particle> particles;
-    for (const EffectDraw& e : frame.effects) {
-        std::vector<Particle> some = effectParticles(e);
-        particles.insert(particles.end(), some.begin(), some.end());
-    }
+    std::vector<Particle> particles = effectParticles(frame.effects);
     if (particles.empty()) return;
     const glm::vec3 eye = frame.camera.position;
     std::stable_sort(particles.begin(), particles.end(), [&](const Particle& a, const Particle& b) {
