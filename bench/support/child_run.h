@@ -1,6 +1,6 @@
 #pragma once
 // A program run as a child of the benchmark, timed by the wall clock, with the peak
-// memory the system counted for it.
+// memory and the CPU time the system counted for it.
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
@@ -18,6 +18,7 @@ struct ChildRun {
     bool ok = false;  // it ran and exited with status 0
     double wallSeconds = 0;
     long peakKilobytes = 0;
+    double cpuSeconds = 0;  // user and system time of the child, all its threads
 };
 
 // Where the child's error output goes: to the benchmark's own, or nowhere.
@@ -49,6 +50,8 @@ inline ChildRun runChild(std::vector<std::string> args, ChildErrors errors = Chi
     if (wait4(pid, &status, 0, &usage) != pid) return run;
     run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.peakKilobytes = usage.ru_maxrss;
+    auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }
