@@ -97,9 +97,6 @@ glm::vec3 horizonHaze(const Frame& frame) {
     return glm::mix(glm::vec3(frame.clearColour), glm::vec3(0.93f, 0.92f, 0.88f), 0.45f);
 }
 
-// Planes lie flat under everything, so they only receive.
-bool castsShadow(const MeshDraw& m) { return m.mesh != Mesh::Plane && m.colour.a > 0.f && !isDegenerate(m.model); }
-
 }  // namespace
 
 // A lit program and where its uniforms are. Plain and wooden surfaces get one each: in a
@@ -344,9 +341,10 @@ void Renderer::draw(const Frame& frame, int width, int height) {
 
 void Renderer::drawShadowMap(const Frame& frame, const ShadowView& shadow) {
     // A still tower under a still sun keeps last frame's map.
+    const std::vector<bool> casts = shadowCasters(frame);
     ShadowCasters casters{shadow.viewProjection, {}};
-    for (const MeshDraw& m : frame.meshes) {
-        if (castsShadow(m)) casters.models.emplace_back(m.mesh, m.model);
+    for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
+        if (casts[i]) casters.models.emplace_back(frame.meshes[i].mesh, frame.meshes[i].model);
     }
     // While blocks move, the map follows them every other frame: half the cost of the
     // shadow pass, and a shadow a frame late is not seen.
@@ -370,11 +368,10 @@ void Renderer::drawShadowMap(const Frame& frame, const ShadowView& shadow) {
     gl::Enable(GL_POLYGON_OFFSET_FILL);
     gl::PolygonOffset(1.5f, 2.f);
     gpu_->depth.use();
-    for (const MeshDraw& m : frame.meshes) {
-        if (!castsShadow(m)) continue;
-        const MeshBuffers& b = gpu_->mesh(m.mesh);
-        const glm::mat4 lightModel = shadow.viewProjection * m.model;
-        windFor(m.model);
+    for (const auto& [mesh, model] : shadowCasters_.models) {
+        const MeshBuffers& b = gpu_->mesh(mesh);
+        const glm::mat4 lightModel = shadow.viewProjection * model;
+        windFor(model);
         gl::UniformMatrix4fv(gpu_->depthLightModel, 1, GL_FALSE, glm::value_ptr(lightModel));
         gl::BindVertexArray(b.vao);
         gl::DrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_SHORT, nullptr);
