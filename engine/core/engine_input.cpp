@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace bt::engine {
 
@@ -21,7 +22,18 @@ int keyPointer(std::string_view key) { return keyPointerBase + static_cast<int>(
 void Engine::routeInput() {
     std::vector<InputEvent> events;
     events.swap(input_);
+    // A key that goes down and up between two frames (a phone's back button, a quick tap on
+    // a slow frame) still counts as held for one frame: its release, and whatever follows it
+    // for that key, waits for the next frame.
+    std::set<std::string, std::less<>> wentDown, waiting;
     for (const InputEvent& e : events) {
+        const bool keyEvent = e.type == InputEvent::Type::KeyDown || e.type == InputEvent::Type::KeyUp;
+        if (keyEvent && (waiting.count(e.name) || (e.type == InputEvent::Type::KeyUp && wentDown.count(e.name)))) {
+            waiting.insert(e.name);
+            input_.push_back(e);
+            continue;
+        }
+        if (e.type == InputEvent::Type::KeyDown) wentDown.insert(e.name);
         switch (e.type) {
             case InputEvent::Type::PointerDown: pointerDown(e.pointer, e.x, e.y); break;
             case InputEvent::Type::PointerUp: pointerUp(e.pointer, e.x, e.y); break;
