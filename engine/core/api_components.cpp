@@ -19,10 +19,10 @@ namespace {
 engine::Object* get(ObjectRef r) { return Engine::running() ? Engine::current().world().get(r) : nullptr; }
 Engine& eng() { return Engine::current(); }
 void traceColour(const engine::Object& o, Colour c) {
-    eng().emit("colour", Trace::Event().str("object", o.name).vec("rgba", {c.r, c.g, c.b, c.a}));
+    eng().services().emit("colour", Trace::Event().str("object", o.name).vec("rgba", {c.r, c.g, c.b, c.a}));
 }
 void traceSprite(const engine::Object& o, Sprite s) {
-    eng().emit("sprite", Trace::Event().str("object", o.name).str("sprite", eng().spriteName(s)));
+    eng().services().emit("sprite", Trace::Event().str("object", o.name).str("sprite", eng().spriteName(s)));
 }
 }  // namespace
 
@@ -66,7 +66,7 @@ void setFieldOfView(ObjectRef camera, float degrees) {
     engine::Object* o = get(camera);
     if (!o || !o->camera || o->camera->fieldOfView == degrees) return;
     o->camera->fieldOfView = degrees;
-    eng().emit("fov", Trace::Event().str("object", o->name).num("value", degrees));
+    eng().services().emit("fov", Trace::Event().str("object", o->name).num("value", degrees));
 }
 
 Colour drawTint() { return Engine::running() ? eng().drawTint : colours::white; }
@@ -87,7 +87,7 @@ void setWidgetText(ObjectRef text, std::string_view utf8) {
     engine::Object* o = get(text);
     if (!o || !o->text || o->text->text == utf8) return;
     o->text->text = utf8;
-    eng().emit("text", Trace::Event().str("object", o->name).str("text", utf8));
+    eng().services().emit("text", Trace::Event().str("object", o->name).str("text", utf8));
 }
 
 void setTextEnabled(ObjectRef text, bool enabled) {
@@ -154,7 +154,7 @@ void pauseSound(ObjectRef source) { if (Engine::running()) eng().pauseSoundOf(so
 void stopSound(ObjectRef source) {
     engine::Object* o = get(source);
     if (!o || !o->sound) return;
-    eng().emit("sound", Trace::Event().str("object", o->name).str("action", "stop").num("value", o->sound->volume));
+    eng().services().emit("sound", Trace::Event().str("object", o->name).str("action", "stop").num("value", o->sound->volume));
     eng().stopSoundOf(source);
 }
 
@@ -180,7 +180,7 @@ void playAnimation(ObjectRef animator, std::string_view state) {
     if (it == states.end()) return;
     o->animator->state = static_cast<int>(it - states.begin());
     o->animator->startedAt = eng().clock();
-    eng().emit("animation", Trace::Event().str("object", o->name).str("state", state));
+    eng().services().emit("animation", Trace::Event().str("object", o->name).str("state", state));
 }
 
 void setAnimationEnabled(ObjectRef animator, bool enabled) {

@@ -16,7 +16,7 @@ void queue(ObjectRef object, bool press) {
     const engine::Object* o = e.world().get(object);
     // A release still goes in for an object removed while held, so that its press is let go.
     if (!o && (press || !object.generation)) {
-        e.log(press ? "no object to press: it is gone" : "no object to release");
+        e.services().log(press ? "no object to press: it is gone" : "no object to release");
         return;
     }
     using T = InputEvent::Type;

@@ -67,7 +67,7 @@ ObjectRef spawnCopy(ObjectRef templateObject, const Vec3& position, const Quat& 
     e.world().setWorldPosition(made, g(position));
     e.world().setWorldRotation(made, g(rotation));
     if (engine::Object* o = e.world().get(made); o && o->effect) o->effect->bornAt = e.clock();
-    e.emit("spawn", engine::Trace::Event().str("object", objectName(made)));
+    e.services().emit("spawn", engine::Trace::Event().str("object", objectName(made)));
     e.refreshBodiesOf(made);
     return made;
 }

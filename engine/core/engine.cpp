@@ -1,69 +1,30 @@
 #include "engine/core/engine.h"
 
 #include "engine/core/behaviour_access.h"
-#include "engine/core/config_file.h"
 #include "engine/core/local_ads.h"
 #include "engine/core/scene_load.h"
-#include "engine/core/settings_store.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/frame.h"
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace bt::engine {
 
 namespace {
 Engine* currentEngine = nullptr;
 constexpr double maxFrameSeconds = 0.1;  // a stall never teleports a block or skips a timed step
-
-std::string languageFromEnvironment() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
-        const char* v = std::getenv(name);
-        if (v && std::strlen(v) >= 2 && std::string_view(v) != "C" && std::string_view(v) != "POSIX")
-            return {v, 2};
-    }
-    return "en";
-}
 }  // namespace
 
 Engine& Engine::current() { return *currentEngine; }
 bool Engine::running() { return currentEngine != nullptr; }
 
-Engine::Engine(EngineSetup setup) : setup_(std::move(setup)), physics_(std::make_unique<phys::PhysicsWorld>()) {
+Engine::Engine(EngineSetup setup) : services_(setup, time_), physics_(std::make_unique<phys::PhysicsWorld>()) {
     currentEngine = this;
-    trace_ = std::make_unique<Trace>();
-    if (!setup_.traceFile.empty()) {
-        std::string err;
-        if (!trace_->open(setup_.traceFile, err)) error_ = err;
-    }
-    language_ = setup_.language.empty() ? languageFromEnvironment() : setup_.language;
-    std::uint64_t seed = setup_.seed ? *setup_.seed
-                                     : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    sharedRandom_.seed(seed);
-
-    std::vector<std::string> notes;
-    auto dir = setup_.dataDir.empty() ? SettingsStore::defaultDir() : setup_.dataDir;
-    settings_ = std::make_unique<SettingsStore>(SettingsStore::open(dir, notes));
-    for (auto& n : notes) log(n);
-
-    if (!setup_.configFile.empty()) {
-        std::string err;
-        auto cfg = ConfigFile::load(setup_.configFile, err);
-        if (cfg) config_ = std::make_unique<ConfigFile>(std::move(*cfg));
-        else error_ = err;
-    }
-    ads_ = std::make_unique<LocalAds>(*this);
 }
 
 Engine::~Engine() {
     stopAllSounds();
     world_.clear();
-    ads_.reset();
     physics_.reset();
-    trace_->close();
     currentEngine = nullptr;
 }
 
@@ -71,39 +32,6 @@ void Engine::attach(render::Window* window, render::Renderer* renderer, audio::M
     window_ = window;
     renderer_ = renderer;
     mixer_ = mixer;
-}
-
-void Engine::emit(std::string_view ev, const Trace::Event& fields) {
-    if (trace_->isOpen()) trace_->write(clock_, frame_, ev, fields);
-}
-
-
-void Engine::log(std::string_view line) {
-    emit("log", Trace::Event().str("line", line));
-    std::fprintf(stderr, "blocktower: %.*s\n", static_cast<int>(line.size()), line.data());
-}
-
-std::optional<int> Engine::setting(std::string_view key) const { return settings_->get(key); }
-
-void Engine::setSetting(std::string_view key, int value) {
-    if (!settings_->set(key, value))
-        log("settings: could not write \"" + std::string(key) + "\" to disk (" + settings_->writeError() + "); kept for this run");
-    emit("setting", Trace::Event().str("key", key).integer("value", value));
-}
-
-std::string Engine::config(std::string_view key, std::string_view fallback) const {
-    return config_ ? config_->get(key, fallback) : std::string(fallback);
-}
-
-std::uint64_t Engine::nextSeed() {
-    if (setup_.seed) return *setup_.seed * 0x9E3779B97F4A7C15ull + ++seedCounter_;
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) + ++seedCounter_;
-}
-
-int Engine::sharedRandom(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
-    std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
-    return d(sharedRandom_);
 }
 
 // --- scenes ---
@@ -128,7 +56,7 @@ bool Engine::loadNow(int index) {
     physics_ = std::make_unique<phys::PhysicsWorld>();
     screenDraws_.clear();
     asyncLoad_.reset();
-    ads_->endScene();
+    services_.ads().endScene();
     sceneIndex_ = index;
     ++sceneSerial_;
     emit("scene", Trace::Event().integer("index", index).str("name", scenes_[static_cast<std::size_t>(index)].name));
@@ -159,7 +87,7 @@ std::shared_ptr<SceneLoadJob> Engine::requestAsyncLoad(int index) {
 
 void Engine::applySceneLoad() {
     if (asyncLoad_) {
-        asyncLoad_->advance(frameTime_);
+        asyncLoad_->advance(time_.frameTime);
         if (asyncLoad_->isDone() && asyncLoad_->activationAllowed() && !pendingLoad_) pendingLoad_ = asyncLoad_->index();
     }
     if (!pendingLoad_) return;
@@ -171,9 +99,9 @@ void Engine::applySceneLoad() {
 // --- the frame ---
 
 void Engine::runFrame(double seconds) {
-    frameTime_ = static_cast<float>(seconds > maxFrameSeconds ? maxFrameSeconds : (seconds < 0 ? 0 : seconds));
-    clock_ += frameTime_;
-    ++frame_;
+    time_.frameTime = static_cast<float>(seconds > maxFrameSeconds ? maxFrameSeconds : (seconds < 0 ? 0 : seconds));
+    time_.clock += time_.frameTime;
+    ++time_.frame;
     stepPhysics();
     routeInput();
     runCreates();
@@ -210,7 +138,7 @@ void Engine::resumeRoutines() {
     std::vector<ObjectRef> all = world_.order();
     for (ObjectRef r : all)
         eachBehaviour(r, [this](Behaviour& b) {
-            if (b.hasRoutines()) BehaviourAccess::resumeRoutines(b, clock_, frame_);
+            if (b.hasRoutines()) BehaviourAccess::resumeRoutines(b, time_.clock, time_.frame);
         });
 }
 
@@ -218,7 +146,7 @@ void Engine::applyRemovals() {
     // Effects end by themselves once their burst is over.
     for (ObjectRef r : world_.order()) {
         Object* o = world_.get(r);
-        if (o && o->effect && !o->isTemplate && clock_ - o->effect->bornAt >= o->effect->lifetime) world_.markForRemoval(r);
+        if (o && o->effect && !o->isTemplate && time_.clock - o->effect->bornAt >= o->effect->lifetime) world_.markForRemoval(r);
     }
     std::vector<ObjectRef> marked;
     for (ObjectRef r : world_.order())

@@ -3,7 +3,9 @@
 // (1) physics, then contact and trigger events; (2) input; (3) creation steps of new
 // objects, animation and every behaviour's frame step; (4) timed routines; (5) removals;
 // (6) drawing; (7) a requested scene load.
+#include "engine/core/frame_clock.h"
 #include "engine/core/input_events.h"
+#include "engine/core/services.h"
 #include "engine/core/trace.h"
 #include "engine/core/world.h"
 #include "platform/content.h"
@@ -14,7 +16,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,20 +26,9 @@ namespace bt::audio { class Mixer; }
 
 namespace bt::engine {
 
-class SettingsStore;
-class ConfigFile;
-class LocalAds;
 class SceneLoadJob;
 
-struct EngineSetup {
-    std::optional<std::uint32_t> seed;
-    std::string language;                 // "" = from the environment
-    std::filesystem::path dataDir;        // "" = the user's data folder
-    std::filesystem::path configFile;     // "" = none: every value is the built-in one
-    std::filesystem::path traceFile;      // "" = no trace
-    bool headless = true;
-    bool autoplay = false;
-};
+using EngineSetup = ServicesSetup;
 
 class Engine {
 public:
@@ -52,8 +42,8 @@ public:
     static bool running();
 
     // A message for the player or the log, false when the engine cannot start.
-    bool ok() const { return error_.empty(); }
-    const std::string& error() const { return error_; }
+    bool ok() const { return services_.error().empty(); }
+    const std::string& error() const { return services_.error(); }
 
     // Presentation backends (all optional; headless has none).
     void attach(render::Window* window, render::Renderer* renderer, audio::Mixer* mixer);
@@ -70,9 +60,9 @@ public:
 
     // --- the frame ---
     void runFrame(double seconds);
-    double clock() const { return clock_; }
-    float frameTime() const { return frameTime_; }
-    std::uint64_t frameNumber() const { return frame_; }
+    double clock() const { return time_.clock; }
+    float frameTime() const { return time_.frameTime; }
+    std::uint64_t frameNumber() const { return time_.frame; }
     bool quitRequested() const { return quit_; }
     double lastPhysicsSeconds() const { return physicsSeconds_; }  // wall time of the last frame's physics step
     void requestQuit() { quit_ = true; }
@@ -86,17 +76,7 @@ public:
     // --- services ---
     World& world() { return world_; }
     phys::PhysicsWorld& physics() { return *physics_; }
-    Trace& trace() { return *trace_; }
-    LocalAds& ads() { return *ads_; }
-    void log(std::string_view line);
-    std::optional<int> setting(std::string_view key) const;
-    void setSetting(std::string_view key, int value);
-    std::string config(std::string_view key, std::string_view fallback) const;
-    const std::string& language() const { return language_; }
-    bool headless() const { return setup_.headless; }
-    bool autoplay() const { return setup_.autoplay; }
-    std::uint64_t nextSeed();
-    int sharedRandom(int minInclusive, int maxExclusive);
+    Services& services() { return services_; }
 
     // --- objects and components, used by the platform calls ---
     void setActive(ObjectRef ref, bool active);
@@ -107,8 +87,6 @@ public:
     void stopSoundOf(ObjectRef ref);
     void setVolumeOf(ObjectRef ref, float volume);
     void pushBody(ObjectRef ref, glm::vec3 worldDelta);
-    // One trace event at the current clock and frame (nothing when not tracing).
-    void emit(std::string_view ev, const Trace::Event& fields);
 
     // Assets registered once at start-up.
     Sprite addSprite(std::string name, std::function<content::Picture()> draw);
@@ -178,14 +156,13 @@ private:
     void stopAllSounds();
     void buildFrame(render::Frame& frame);
 
-    EngineSetup setup_;
-    std::string error_;
+    void emit(std::string_view ev, const Trace::Event& fields) { services_.emit(ev, fields); }
+    void log(std::string_view line) { services_.log(line); }
+
+    FrameClock time_;
+    Services services_;
     World world_;
     std::unique_ptr<phys::PhysicsWorld> physics_;
-    std::unique_ptr<Trace> trace_;
-    std::unique_ptr<SettingsStore> settings_;
-    std::unique_ptr<ConfigFile> config_;
-    std::unique_ptr<LocalAds> ads_;
     render::Window* window_ = nullptr;
     render::Renderer* renderer_ = nullptr;
     audio::Mixer* mixer_ = nullptr;
@@ -197,9 +174,6 @@ private:
     std::optional<int> pendingLoad_;
     std::shared_ptr<SceneLoadJob> asyncLoad_;
 
-    double clock_ = 0;
-    float frameTime_ = 0;
-    std::uint64_t frame_ = 0;
     bool quit_ = false;
     double physicsSeconds_ = 0;
 
@@ -210,10 +184,6 @@ private:
     // Script presses by target name in pointer order, so a release by name finds its press at once.
     std::map<std::string, std::set<int>, std::less<>> scriptPresses_;
     std::map<std::string, std::uint32_t, std::less<>> keys_;  // held keys and the scene they went down in
-
-    std::mt19937_64 sharedRandom_;
-    std::uint64_t seedCounter_ = 0;
-    std::string language_;
 
     struct SpriteEntry { std::string name; std::function<content::Picture()> draw; std::uint32_t texture = 0; bool made = false; };
     std::vector<SpriteEntry> sprites_{1};

@@ -92,7 +92,7 @@ void Engine::animate() {
         const auto& st = a.states[static_cast<std::size_t>(a.state)];
         if (st.keys.empty()) continue;
         float length = st.keys.back().time;
-        float t = static_cast<float>(clock_ - a.startedAt);
+        float t = static_cast<float>(time_.clock - a.startedAt);
         if (st.loop && length > 0) t = std::fmod(t, length);
         t = std::clamp(t, 0.f, length);
         std::size_t k = 0;
@@ -160,7 +160,7 @@ void Engine::buildFrame(render::Frame& frame) {
         }
         if (o->effect) {
             frame.effects.push_back({static_cast<render::EffectKind>(o->effect->effect), world_.worldPosition(r),
-                                     static_cast<float>(clock_ - o->effect->bornAt)});
+                                     static_cast<float>(time_.clock - o->effect->bornAt)});
         }
         if (o->image && o->image->enabled && o->widget) {
             Rect rc = widgetRect(r);
@@ -215,7 +215,7 @@ void Engine::buildFrame(render::Frame& frame) {
     std::stable_sort(draws.begin(), draws.end(), [](const ScreenDraw& a, const ScreenDraw& b) { return a.order > b.order; });
     for (const ScreenDraw& d : draws)
         frame.ui.push_back({render::UiDraw::Kind::Rect, d.rect.x, d.rect.y, d.rect.w, d.rect.h, toGlm(d.tint), textureFor(d.sprite), {}, 0, {}});
-    ads_->draw(frame, screenWidth(), screenHeight(), s);
+    services_.ads().draw(frame, screenWidth(), screenHeight(), s);
 }
 
 }  // namespace bt::engine

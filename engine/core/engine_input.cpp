@@ -169,7 +169,7 @@ ObjectRef Engine::objectAt(float x, float y) const {
 }
 
 void Engine::pointerDown(int pointer, float x, float y) {
-    if (ads_->consumesPointer(x, y)) return;
+    if (services_.ads().consumesPointer(x, y, screenWidth(), uiScale())) return;
     if (ObjectRef w = widgetAt(x, y)) {
         press(pointer, w, true);
         if (world_.get(w)->scrollbar) dragScrollbar(w, x, y);

@@ -70,7 +70,7 @@ void Engine::pushBody(ObjectRef ref, glm::vec3 worldDelta) {
 
 void Engine::stepPhysics() {
     auto start = std::chrono::steady_clock::now();
-    physics_->step(frameTime_);
+    physics_->step(time_.frameTime);
     for (std::uint64_t user : physics_->awakeBodies()) {
         ObjectRef r = objectOfBody(user);
         Object* o = world_.get(r);

@@ -37,7 +37,7 @@ void dump(Engine& e, const std::string& name) {
     ObjectRef r = e.world().findByName(name);
     const Object* o = e.world().get(r);
     if (!o) {
-        e.log("script: no object \"" + name + "\" to dump");
+        e.services().log("script: no object \"" + name + "\" to dump");
         return;
     }
     Vec3 p = position(r);
@@ -46,7 +46,7 @@ void dump(Engine& e, const std::string& name) {
     ev.str("object", name).vec("position", {p.x, p.y, p.z}).vec("rotation", {q.x, q.y, q.z, q.w});
     if (o->mesh) ev.vec("colour", {o->mesh->colour.r, o->mesh->colour.g, o->mesh->colour.b, o->mesh->colour.a});
     ev.boolean("active", e.world().activeInScene(r));
-    e.emit("dump", ev);
+    e.services().emit("dump", ev);
 }
 
 InputEvent toInput(const ScriptAction& a) {
@@ -91,12 +91,12 @@ InputEvent fromWindow(const render::WindowEvent& w) {
 
 bool saveScreenshot(Engine& e, Presentation* p, const std::string& file) {
     if (!p || !p->shown) {
-        e.log("screenshot \"" + file + "\" skipped: there is no window to take it from");
+        e.services().log("screenshot \"" + file + "\" skipped: there is no window to take it from");
         return false;
     }
     std::string error;
     if (!render::writePng(p->window.readPixels(), file, error)) {
-        e.log("could not write the screenshot \"" + file + "\": " + error);
+        e.services().log("could not write the screenshot \"" + file + "\": " + error);
         return false;
     }
     return true;
@@ -278,7 +278,7 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
         if (!shown) takeScreenshots(nullptr);
         if (shown) shown->window.swap();
         if (quitAfter) {
-            engine.emit("quit", {});
+            engine.services().emit("quit", {});
             break;
         }
     }
@@ -287,9 +287,9 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
         screenshots.push_back(options.screenshot);
         takeScreenshots(shown.get());
     }
-    engine.trace().close();
+    engine.services().trace().close();
     // Output that did not reach the disk is a failed run; the message is already on stderr.
-    return engine.trace().failure().empty() && !screenshotFailed ? 0 : 1;
+    return engine.services().trace().failure().empty() && !screenshotFailed ? 0 : 1;
 }
 
 }  // namespace bt::engine
