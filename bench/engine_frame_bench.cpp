@@ -17,7 +17,7 @@ using bt::engine::InputEvent;
 
 std::unique_ptr<Engine> towerEngine() {
     auto engine = bt::bench::gameEngine();
-    engine->loadNow(engine->sceneIndex("towertest"));
+    engine->loadNow(engine->scenes().index("towertest"));
     return engine;
 }
 
@@ -43,7 +43,7 @@ void timeFrames(benchmark::State& state, void (*prepare)(Engine&), int settle, i
     for (auto _ : state) {
         if (left == 0) {
             state.PauseTiming();
-            engine->loadNow(engine->sceneIndex("towertest"));
+            engine->loadNow(engine->scenes().index("towertest"));
             frames(*engine, settle);
             prepare(*engine);
             left = span;

@@ -11,7 +11,7 @@ using bt::engine::InputEvent;
 void BM_PressFlood(benchmark::State& state) {
     auto engine = bt::bench::gameEngine();
     const int presses = static_cast<int>(state.range(0));
-    int tower = engine->sceneIndex("towertest");
+    int tower = engine->scenes().index("towertest");
     for (auto _ : state) {
         state.PauseTiming();
         engine->loadNow(tower);

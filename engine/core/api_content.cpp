@@ -13,7 +13,7 @@ glm::vec3 g(Vec3 v) { return {v.x, v.y, v.z}; }
 }  // namespace
 
 void registerScene(std::string name, std::function<void()> build) {
-    if (Engine::running()) Engine::current().registerScene(std::move(name), std::move(build));
+    if (Engine::running()) Engine::current().scenes().add(std::move(name), std::move(build));
 }
 
 ObjectRef createObject(std::string_view name, ObjectRef parent, Vec3 localPosition, Quat localRotation) {

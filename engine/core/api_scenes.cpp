@@ -6,21 +6,21 @@ namespace bt {
 
 using engine::runningEngine;
 
-void loadScene(int index) { if (runningEngine()) runningEngine()->requestLoad(index); }
+void loadScene(int index) { if (runningEngine()) runningEngine()->scenes().requestLoad(index); }
 
 void loadScene(std::string_view name) {
     engine::Engine* e = runningEngine();
     if (!e) return;
-    int index = e->sceneIndex(name);
+    int index = e->scenes().index(name);
     if (index < 0) e->services().log("no scene named \"" + std::string(name) + "\"");
-    else e->requestLoad(index);
+    else e->scenes().requestLoad(index);
 }
 
-int currentSceneIndex() { return runningEngine() ? runningEngine()->currentScene() : -1; }
+int currentSceneIndex() { return runningEngine() ? runningEngine()->scenes().current() : -1; }
 
 std::shared_ptr<SceneLoad> loadSceneInBackground(int index) {
     if (!runningEngine()) return std::make_shared<engine::SceneLoadJob>(-1);
-    return runningEngine()->requestAsyncLoad(index);
+    return runningEngine()->scenes().requestBackgroundLoad(index);
 }
 
 }  // namespace bt

@@ -2,7 +2,6 @@
 
 #include "engine/core/behaviour_access.h"
 #include "engine/core/local_ads.h"
-#include "engine/core/scene_load.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/frame.h"
 
@@ -36,31 +35,16 @@ void Engine::attach(render::Window* window, render::Renderer* renderer, audio::M
 
 // --- scenes ---
 
-void Engine::registerScene(std::string name, std::function<void()> build) {
-    scenes_.push_back({std::move(name), std::move(build)});
-}
-
-int Engine::sceneIndex(std::string_view name) const {
-    for (std::size_t i = 0; i < scenes_.size(); ++i)
-        if (scenes_[i].name == name) return static_cast<int>(i);
-    return -1;
-}
-
 bool Engine::loadNow(int index) {
-    if (index < 0 || index >= sceneCount()) {
-        log("scene " + std::to_string(index) + " does not exist");
-        return false;
-    }
+    if (!scenes_.exists(index)) return false;
     stopAllSounds();
     world_.clear();
     physics_ = std::make_unique<phys::PhysicsWorld>();
     screenDraws_.clear();
-    asyncLoad_.reset();
     services_.ads().endScene();
-    sceneIndex_ = index;
-    ++sceneSerial_;
-    emit("scene", Trace::Event().integer("index", index).str("name", scenes_[static_cast<std::size_t>(index)].name));
-    scenes_[static_cast<std::size_t>(index)].build();
+    scenes_.entered(index);
+    emit("scene", Trace::Event().integer("index", index).str("name", scenes_.name(index)));
+    scenes_.build(index);
     for (ObjectRef r : std::vector<ObjectRef>(world_.order())) refreshBodies(r);
     runCreates();
     for (ObjectRef r : std::vector<ObjectRef>(world_.order()))
@@ -68,32 +52,8 @@ bool Engine::loadNow(int index) {
     return true;
 }
 
-void Engine::requestLoad(int index) {
-    if (index < 0 || index >= sceneCount()) {
-        log("scene " + std::to_string(index) + " does not exist");
-        return;
-    }
-    pendingLoad_ = index;
-}
-
-std::shared_ptr<SceneLoadJob> Engine::requestAsyncLoad(int index) {
-    if (index < 0 || index >= sceneCount()) {
-        log("scene " + std::to_string(index) + " does not exist");
-        return std::make_shared<SceneLoadJob>(-1);
-    }
-    asyncLoad_ = std::make_shared<SceneLoadJob>(index);
-    return asyncLoad_;
-}
-
 void Engine::applySceneLoad() {
-    if (asyncLoad_) {
-        asyncLoad_->advance(time_.frameTime);
-        if (asyncLoad_->isDone() && asyncLoad_->activationAllowed() && !pendingLoad_) pendingLoad_ = asyncLoad_->index();
-    }
-    if (!pendingLoad_) return;
-    int index = *pendingLoad_;
-    pendingLoad_.reset();
-    loadNow(index);
+    if (std::optional<int> next = scenes_.due(time_.frameTime)) loadNow(*next);
 }
 
 // --- the frame ---
@@ -161,7 +121,7 @@ void Engine::applyRemovals() {
 
 bool Engine::keyHeld(std::string_view key) const {
     auto it = keys_.find(key);
-    return it != keys_.end() && it->second == sceneSerial_;
+    return it != keys_.end() && it->second == scenes_.serial();
 }
 
 void Engine::setActive(ObjectRef ref, bool active) {

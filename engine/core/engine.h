@@ -5,6 +5,7 @@
 // (6) drawing; (7) a requested scene load.
 #include "engine/core/frame_clock.h"
 #include "engine/core/input_events.h"
+#include "engine/core/scene_list.h"
 #include "engine/core/services.h"
 #include "engine/core/trace.h"
 #include "engine/core/world.h"
@@ -26,8 +27,6 @@ namespace bt::audio { class Mixer; }
 
 namespace bt::engine {
 
-class SceneLoadJob;
-
 using EngineSetup = ServicesSetup;
 
 class Engine {
@@ -48,15 +47,11 @@ public:
     // Presentation backends (all optional; headless has none).
     void attach(render::Window* window, render::Renderer* renderer, audio::Mixer* mixer);
 
-    // --- scenes ---
-    void registerScene(std::string name, std::function<void()> build);
-    int sceneIndex(std::string_view name) const;  // -1 when unknown
-    int sceneCount() const { return static_cast<int>(scenes_.size()); }
-    bool loadNow(int index);                      // replaces the scene at once (start-up, tests)
-    void requestLoad(int index);                  // at the end of this frame
-    std::shared_ptr<SceneLoadJob> requestAsyncLoad(int index);
-    int currentScene() const { return sceneIndex_; }
-    std::uint32_t sceneSerial() const { return sceneSerial_; }
+    SceneList& scenes() { return scenes_; }
+    const SceneList& scenes() const { return scenes_; }
+    // Replaces the scene at once (start-up, tests; the frame loop for a requested load).
+    // False, with a log line, for an index outside the list.
+    bool loadNow(int index);
 
     // --- the frame ---
     void runFrame(double seconds);
@@ -167,12 +162,7 @@ private:
     render::Renderer* renderer_ = nullptr;
     audio::Mixer* mixer_ = nullptr;
 
-    struct SceneEntry { std::string name; std::function<void()> build; };
-    std::vector<SceneEntry> scenes_;
-    int sceneIndex_ = -1;
-    std::uint32_t sceneSerial_ = 0;
-    std::optional<int> pendingLoad_;
-    std::shared_ptr<SceneLoadJob> asyncLoad_;
+    SceneList scenes_{services_};
 
     bool quit_ = false;
     double physicsSeconds_ = 0;

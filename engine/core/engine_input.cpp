@@ -58,8 +58,8 @@ void Engine::routeInput() {
                 break;
             }
             case InputEvent::Type::KeyDown: {
-                if (keys_.count(e.name) && keys_.find(e.name)->second == sceneSerial_) break;
-                keys_[e.name] = sceneSerial_;
+                if (keys_.count(e.name) && keys_.find(e.name)->second == scenes_.serial()) break;
+                keys_[e.name] = scenes_.serial();
                 for (ObjectRef r : world_.order()) {
                     const Object* o = world_.get(r);
                     if (o && o->holdKey && o->holdKey->key == e.name && world_.activeInScene(r)) {
@@ -201,7 +201,7 @@ void Engine::dragScrollbar(ObjectRef bar, float x, float) {
 }
 
 void Engine::press(int pointer, ObjectRef target, bool isWidget) {
-    pointers_[pointer] = Held{target, isWidget, sceneSerial_};
+    pointers_[pointer] = Held{target, isWidget, scenes_.serial()};
     Object* o = world_.get(target);
     if (!o) return;
     if (o->button) ++o->button->pressedBy;
@@ -215,7 +215,7 @@ void Engine::release(int pointer, bool clicked) {
     pointers_.erase(it);
     if (pointer >= scriptPointerBase && pointer < keyPointerBase) forgetScriptPress(pointer, held.target);
     Object* o = world_.get(held.target);
-    if (!o || held.scene != sceneSerial_) return;
+    if (!o || held.scene != scenes_.serial()) return;
     if (o->button && o->button->pressedBy > 0) --o->button->pressedBy;
     eachBehaviour(held.target, [](Behaviour& b) { b.onRelease(); });
     o = world_.get(held.target);

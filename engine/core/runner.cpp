@@ -145,10 +145,10 @@ bool outputsAreSafe(const Options& options, const std::vector<ScriptAction>& scr
 
 // A scene by name, else by its index in the list; -1 when neither.
 int findScene(const Engine& engine, const std::string& scene) {
-    int index = engine.sceneIndex(scene);
+    int index = engine.scenes().index(scene);
     if (index >= 0) return index;
     auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
-    if (ec != std::errc{} || end != scene.data() + scene.size() || index < 0 || index >= engine.sceneCount()) return -1;
+    if (ec != std::errc{} || end != scene.data() + scene.size() || index < 0 || index >= engine.scenes().count()) return -1;
     return index;
 }
 }  // namespace
@@ -217,7 +217,7 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
     int first = options.scene.empty() ? 0 : findScene(engine, options.scene);
     if (first < 0) {
         std::fprintf(stderr, "blocktower: no scene \"%s\" (a name, or an index from 0 to %d)\n\n%s",
-                     options.scene.c_str(), engine.sceneCount() - 1, usage().c_str());
+                     options.scene.c_str(), engine.scenes().count() - 1, usage().c_str());
         return 2;
     }
     engine.loadNow(first);

@@ -24,7 +24,7 @@ TEST_F(SelectionOutline, FollowsEachPressAndKeepsTheBlocksColours) {
             startMatch();
         } else {
             Menu2Scripti::IntScroll = 2;  // the bomb match's length, as its menu leaves it
-            ASSERT_TRUE(engine().loadNow(std::string(m.scene) == "1" ? 1 : engine().sceneIndex(m.scene)));
+            ASSERT_TRUE(engine().loadNow(std::string(m.scene) == "1" ? 1 : engine().scenes().index(m.scene)));
             frames(2);
         }
         EXPECT_FALSE(engine().outlined) << "nothing is chosen when the scene opens";
@@ -55,7 +55,7 @@ TEST_F(SelectionOutline, GoesWhenTheChoiceIsDroppedOrTheBlockIsGone) {
     EXPECT_FALSE(engine().outlined);
 
     // Free play: the pushed block is taken away and rebuilt; nothing stays outlined.
-    ASSERT_TRUE(engine().loadNow(engine().sceneIndex("freeoyunekrani")));
+    ASSERT_TRUE(engine().loadNow(engine().scenes().index("freeoyunekrani")));
     frames(2);
     tap("Cube 25");
     pressWidget("ilerihareket");
