@@ -16,7 +16,11 @@ constexpr double maxFrameSeconds = 0.1;  // a stall never teleports a block or s
 Engine& Engine::current() { return *currentEngine; }
 bool Engine::running() { return currentEngine != nullptr; }
 
-Engine::Engine(EngineSetup setup) : services_(setup, time_), physics_(std::make_unique<phys::PhysicsWorld>()) {
+Engine::Engine(EngineSetup setup)
+    : services_(setup, time_),
+      physics_(std::make_unique<phys::PhysicsWorld>()),
+      screen_(setup.screen ? *setup.screen : nullScreen_),
+      speaker_(setup.speaker ? *setup.speaker : nullSpeaker_) {
     currentEngine = this;
 }
 
@@ -25,12 +29,6 @@ Engine::~Engine() {
     world_.clear();
     physics_.reset();
     currentEngine = nullptr;
-}
-
-void Engine::attach(render::Window* window, render::Renderer* renderer, audio::Mixer* mixer) {
-    window_ = window;
-    renderer_ = renderer;
-    mixer_ = mixer;
 }
 
 // --- scenes ---

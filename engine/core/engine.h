@@ -3,6 +3,7 @@
 // (1) physics, then contact and trigger events; (2) input; (3) creation steps of new
 // objects, animation and every behaviour's frame step; (4) timed routines; (5) removals;
 // (6) drawing; (7) a requested scene load.
+#include "engine/core/backends.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/input_events.h"
 #include "engine/core/scene_list.h"
@@ -22,12 +23,14 @@
 #include <vector>
 
 namespace bt::phys { class PhysicsWorld; }
-namespace bt::render { class Renderer; class Window; struct Frame; }
-namespace bt::audio { class Mixer; }
+namespace bt::render { struct Frame; }
 
 namespace bt::engine {
 
-using EngineSetup = ServicesSetup;
+struct EngineSetup : ServicesSetup {
+    Screen* screen = nullptr;    // none: nothing is drawn (headless); must outlive the engine
+    Speaker* speaker = nullptr;  // none: nothing is heard (headless or muted)
+};
 
 class Engine {
 public:
@@ -43,9 +46,6 @@ public:
     // A message for the player or the log, false when the engine cannot start.
     bool ok() const { return services_.error().empty(); }
     const std::string& error() const { return services_.error(); }
-
-    // Presentation backends (all optional; headless has none).
-    void attach(render::Window* window, render::Renderer* renderer, audio::Mixer* mixer);
 
     SceneList& scenes() { return scenes_; }
     const SceneList& scenes() const { return scenes_; }
@@ -87,7 +87,7 @@ public:
     Sprite addSprite(std::string name, std::function<content::Picture()> draw);
     std::string spriteName(Sprite sprite) const;
     content::SoundClip addSound(std::string name, std::function<std::vector<float>(int)> synth);
-    std::uint32_t textureFor(Sprite sprite);      // 0 without a renderer
+    std::uint32_t textureFor(Sprite sprite);      // 0 on a screen that shows nothing
     std::uint32_t voiceClip(content::SoundClip clip);
 
     // Immediate-mode drawing during onDraw.
@@ -147,7 +147,6 @@ private:
     int heldScriptPointer(std::string_view name, ObjectRef target);  // -1 when none
     void forgetScriptPress(int pointer, ObjectRef target);
     void setScrollFromPlayer(ObjectRef bar, float position);
-    void updateSounds();
     void stopAllSounds();
     void buildFrame(render::Frame& frame);
 
@@ -158,9 +157,10 @@ private:
     Services services_;
     World world_;
     std::unique_ptr<phys::PhysicsWorld> physics_;
-    render::Window* window_ = nullptr;
-    render::Renderer* renderer_ = nullptr;
-    audio::Mixer* mixer_ = nullptr;
+    NullScreen nullScreen_;
+    NullSpeaker nullSpeaker_;
+    Screen& screen_;
+    Speaker& speaker_;
 
     SceneList scenes_{services_};
 
@@ -180,7 +180,6 @@ private:
     struct SoundEntry { std::string name; std::function<std::vector<float>(int)> synth; std::uint32_t clip = 0; bool made = false; };
     std::vector<SoundEntry> sounds_{1};
     std::vector<ScreenDraw> screenDraws_;
-    std::unique_ptr<render::Frame> lastFrame_;
     float referenceW_ = 1280, referenceH_ = 720;
     glm::vec3 lightDirection_{-0.4f, -1.f, 0.3f};
     Colour sky_{0.55f, 0.7f, 0.85f, 1.f};

@@ -3,8 +3,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/local_ads.h"
 #include "engine/render/frame.h"
-#include "engine/render/renderer.h"
-#include "engine/render/window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,25 +10,13 @@
 namespace bt::engine {
 
 namespace {
-constexpr int headlessWidth = 1280, headlessHeight = 720;
 glm::vec4 toGlm(Colour c) { return {c.r, c.g, c.b, c.a}; }
 
 float smooth(float t) { return t * t * (3.f - 2.f * t); }
 }  // namespace
 
-int Engine::screenWidth() const {
-    if (!window_) return headlessWidth;
-    int w = 0, h = 0;
-    window_->size(w, h);
-    return w > 0 ? w : headlessWidth;
-}
-
-int Engine::screenHeight() const {
-    if (!window_) return headlessHeight;
-    int w = 0, h = 0;
-    window_->size(w, h);
-    return h > 0 ? h : headlessHeight;
-}
+int Engine::screenWidth() const { return screen_.width(); }
+int Engine::screenHeight() const { return screen_.height(); }
 
 float Engine::uiScale() const {
     return std::min(static_cast<float>(screenWidth()) / referenceW_, static_cast<float>(screenHeight()) / referenceH_);
@@ -68,13 +54,11 @@ std::string Engine::spriteName(Sprite sprite) const {
 }
 
 std::uint32_t Engine::textureFor(Sprite sprite) {
-    if (!renderer_ || sprite.id == 0 || sprite.id >= sprites_.size()) return 0;
+    if (sprite.id == 0 || sprite.id >= sprites_.size()) return 0;
     SpriteEntry& e = sprites_[sprite.id];
     if (!e.made) {
         e.made = true;
-        content::Picture p = e.draw();
-        render::Bitmap b{p.width, p.height, std::move(p.rgba)};
-        e.texture = b.empty() ? 0 : renderer_->upload(b);
+        e.texture = screen_.makeTexture(e.draw);
     }
     return e.texture;
 }
@@ -123,17 +107,10 @@ void Engine::draw() {
             b.onDraw();
         });
     }
-    if (!renderer_) return;
-    if (!lastFrame_) lastFrame_ = std::make_unique<render::Frame>();
-    *lastFrame_ = render::Frame{};
-    buildFrame(*lastFrame_);
-    renderer_->draw(*lastFrame_, screenWidth(), screenHeight());
-    if (onDrawn) onDrawn();
+    if (screen_.present([this](render::Frame& frame) { buildFrame(frame); }) && onDrawn) onDrawn();
 }
 
-void Engine::drawAgain() {
-    if (renderer_ && lastFrame_) renderer_->draw(*lastFrame_, screenWidth(), screenHeight());
-}
+void Engine::drawAgain() { screen_.presentAgain(); }
 
 void Engine::buildFrame(render::Frame& frame) {
     frame.clearColour = toGlm(sky_);

@@ -1,6 +1,5 @@
-// Sound sources: their state lives on the object and is traced; the mixer, when there
-// is one, makes it heard.
-#include "engine/audio/mixer.h"
+// Sound sources: their state lives on the object and is traced; the speaker makes it
+// heard (the null one, headless or muted, makes nothing heard).
 #include "engine/core/engine.h"
 
 namespace bt::engine {
@@ -11,11 +10,11 @@ content::SoundClip Engine::addSound(std::string name, std::function<std::vector<
 }
 
 std::uint32_t Engine::voiceClip(content::SoundClip clip) {
-    if (!mixer_ || !mixer_->isOpen() || clip.id == 0 || clip.id >= sounds_.size()) return 0;
+    if (clip.id == 0 || clip.id >= sounds_.size()) return 0;
     SoundEntry& s = sounds_[clip.id];
     if (!s.made) {
         s.made = true;
-        s.clip = mixer_->addClip(s.synth(mixer_->rate()));
+        s.clip = speaker_.makeClip(s.synth);
     }
     return s.clip;
 }
@@ -25,12 +24,12 @@ void Engine::playSoundOf(ObjectRef ref) {
     if (!o || !o->sound) return;
     SoundPart& s = *o->sound;
     emit("sound", Trace::Event().str("object", o->name).str("action", "play").num("value", s.volume));
-    if (s.paused && s.voice && mixer_) {
-        mixer_->resume(s.voice);
+    if (s.paused && s.voice) {
+        speaker_.resume(s.voice);
     } else {
-        if (s.voice && mixer_) mixer_->stop(s.voice);
+        if (s.voice) speaker_.stop(s.voice);
         s.voice = 0;
-        if (std::uint32_t clip = voiceClip(s.clip)) s.voice = mixer_->play(clip, s.loop, s.volume);
+        if (std::uint32_t clip = voiceClip(s.clip)) s.voice = speaker_.play(clip, s.loop, s.volume);
     }
     s.playing = true;
     s.paused = false;
@@ -40,7 +39,7 @@ void Engine::pauseSoundOf(ObjectRef ref) {
     Object* o = world_.get(ref);
     if (!o || !o->sound) return;
     emit("sound", Trace::Event().str("object", o->name).str("action", "pause").num("value", o->sound->volume));
-    if (o->sound->voice && mixer_) mixer_->pause(o->sound->voice);
+    if (o->sound->voice) speaker_.pause(o->sound->voice);
     if (o->sound->playing) o->sound->paused = true;
     o->sound->playing = false;
 }
@@ -48,7 +47,7 @@ void Engine::pauseSoundOf(ObjectRef ref) {
 void Engine::stopSoundOf(ObjectRef ref) {
     Object* o = world_.get(ref);
     if (!o || !o->sound) return;
-    if (o->sound->voice && mixer_) mixer_->stop(o->sound->voice);
+    if (o->sound->voice) speaker_.stop(o->sound->voice);
     o->sound->voice = 0;
     o->sound->playing = o->sound->paused = false;
 }
@@ -58,7 +57,7 @@ void Engine::setVolumeOf(ObjectRef ref, float volume) {
     if (!o || !o->sound) return;
     emit("sound", Trace::Event().str("object", o->name).str("action", "volume").num("value", volume));
     o->sound->volume = volume;
-    if (o->sound->voice && mixer_) mixer_->setVolume(o->sound->voice, volume);
+    if (o->sound->voice) speaker_.setVolume(o->sound->voice, volume);
 }
 
 void Engine::stopAllSounds() {

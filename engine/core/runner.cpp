@@ -3,11 +3,13 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/config_file.h"
 #include "engine/core/engine.h"
+#include "engine/core/mixer_speaker.h"
 #include "engine/core/output_paths.h"
 #include "engine/core/read_file.h"
 #include "engine/core/script.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/stop_signals.h"
+#include "engine/core/window_screen.h"
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_raster.h"
@@ -191,6 +193,8 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
     setup.autoplay = options.autoplay;
 
     std::unique_ptr<Presentation> shown;
+    std::unique_ptr<WindowScreen> screen;
+    std::unique_ptr<MixerSpeaker> speaker;
     if (!options.headless) {
         shown = std::make_unique<Presentation>();
         std::string message;
@@ -203,15 +207,18 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
             if (!shown->text.open(message)) std::fprintf(stderr, "blocktower: %s; texts are not shown\n", message.c_str());
             shown->renderer.setTextRaster(&shown->text);
             if (!shown->mixer.open(message)) std::fprintf(stderr, "blocktower: %s; the game goes on muted\n", message.c_str());
+            screen = std::make_unique<WindowScreen>(shown->window, shown->renderer);
+            if (shown->mixer.isOpen()) speaker = std::make_unique<MixerSpeaker>(shown->mixer);
         }
     }
+    setup.screen = screen.get();
+    setup.speaker = speaker.get();
 
     Engine engine(setup);
     if (!engine.ok()) {
         std::fprintf(stderr, "blocktower: %s\n", engine.error().c_str());
         return 2;
     }
-    if (shown) engine.attach(&shown->window, &shown->renderer, &shown->mixer);
     registerScenes();
 
     int first = options.scene.empty() ? 0 : findScene(engine, options.scene);
