@@ -22,7 +22,7 @@ void traceColour(const engine::Object& o, Colour c) {
     eng().services().emit("colour", Trace::Event().str("object", o.name).vec("rgba", {c.r, c.g, c.b, c.a}));
 }
 void traceSprite(const engine::Object& o, Sprite s) {
-    eng().services().emit("sprite", Trace::Event().str("object", o.name).str("sprite", eng().spriteName(s)));
+    eng().services().emit("sprite", Trace::Event().str("object", o.name).str("sprite", eng().assets().spriteName(s)));
 }
 }  // namespace
 

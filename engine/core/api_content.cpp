@@ -57,7 +57,7 @@ void setLightDirection(Vec3 towards) { if (Engine::running()) Engine::current().
 void setSkyColour(Colour colour) { if (Engine::running()) Engine::current().setSky(colour); }
 
 Sprite registerSprite(std::string name, std::function<Picture()> draw) {
-    return Engine::running() ? Engine::current().addSprite(std::move(name), std::move(draw)) : Sprite{};
+    return Engine::running() ? Engine::current().assets().addSprite(std::move(name), std::move(draw)) : Sprite{};
 }
 
 void addSpriteDisplay(ObjectRef object, Sprite sprite, Vec2 worldSize) {
@@ -69,7 +69,7 @@ void addEffect(ObjectRef object, Effect effect, float lifetimeSeconds) {
 }
 
 SoundClip registerSound(std::string name, std::function<std::vector<float>(int rate)> synthesise) {
-    return Engine::running() ? Engine::current().addSound(std::move(name), std::move(synthesise)) : SoundClip{};
+    return Engine::running() ? Engine::current().assets().addSound(std::move(name), std::move(synthesise)) : SoundClip{};
 }
 
 void addSoundSource(ObjectRef object, SoundClip clip, float volume, bool loop, bool playOnCreate) {

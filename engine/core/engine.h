@@ -3,6 +3,7 @@
 // (1) physics, then contact and trigger events; (2) input; (3) creation steps of new
 // objects, animation and every behaviour's frame step; (4) timed routines; (5) removals;
 // (6) drawing; (7) a requested scene load.
+#include "engine/core/asset_registry.h"
 #include "engine/core/backends.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/input_events.h"
@@ -83,12 +84,7 @@ public:
     void setVolumeOf(ObjectRef ref, float volume);
     void pushBody(ObjectRef ref, glm::vec3 worldDelta);
 
-    // Assets registered once at start-up.
-    Sprite addSprite(std::string name, std::function<content::Picture()> draw);
-    std::string spriteName(Sprite sprite) const;
-    content::SoundClip addSound(std::string name, std::function<std::vector<float>(int)> synth);
-    std::uint32_t textureFor(Sprite sprite);      // 0 on a screen that shows nothing
-    std::uint32_t voiceClip(content::SoundClip clip);
+    AssetRegistry& assets() { return assets_; }
 
     // Immediate-mode drawing during onDraw.
     struct ScreenDraw { Rect rect; Sprite sprite; Colour tint; int order; };
@@ -175,10 +171,7 @@ private:
     std::map<std::string, std::set<int>, std::less<>> scriptPresses_;
     std::map<std::string, std::uint32_t, std::less<>> keys_;  // held keys and the scene they went down in
 
-    struct SpriteEntry { std::string name; std::function<content::Picture()> draw; std::uint32_t texture = 0; bool made = false; };
-    std::vector<SpriteEntry> sprites_{1};
-    struct SoundEntry { std::string name; std::function<std::vector<float>(int)> synth; std::uint32_t clip = 0; bool made = false; };
-    std::vector<SoundEntry> sounds_{1};
+    AssetRegistry assets_{screen_, speaker_};
     std::vector<ScreenDraw> screenDraws_;
     float referenceW_ = 1280, referenceH_ = 720;
     glm::vec3 lightDirection_{-0.4f, -1.f, 0.3f};

@@ -44,25 +44,6 @@ ObjectRef Engine::currentCamera() const {
     return {};
 }
 
-Sprite Engine::addSprite(std::string name, std::function<content::Picture()> draw) {
-    sprites_.push_back({std::move(name), std::move(draw), 0, false});
-    return {static_cast<std::uint32_t>(sprites_.size() - 1)};
-}
-
-std::string Engine::spriteName(Sprite sprite) const {
-    return sprite.id > 0 && sprite.id < sprites_.size() ? sprites_[sprite.id].name : std::string();
-}
-
-std::uint32_t Engine::textureFor(Sprite sprite) {
-    if (sprite.id == 0 || sprite.id >= sprites_.size()) return 0;
-    SpriteEntry& e = sprites_[sprite.id];
-    if (!e.made) {
-        e.made = true;
-        e.texture = screen_.makeTexture(e.draw);
-    }
-    return e.texture;
-}
-
 void Engine::addScreenDraw(Rect rect, Sprite sprite) {
     screenDraws_.push_back({rect, sprite, drawTint, drawOrder});
 }
@@ -133,7 +114,7 @@ void Engine::buildFrame(render::Frame& frame) {
         }
         if (o->sprite && o->sprite->visible && o->sprite->sprite.id) {
             glm::mat4 m = glm::scale(world_.worldMatrix(r), glm::vec3(o->sprite->worldSize.x, o->sprite->worldSize.y, 1.f));
-            frame.sprites.push_back({m, textureFor(o->sprite->sprite), glm::vec4(1.f)});
+            frame.sprites.push_back({m, assets_.texture(o->sprite->sprite), glm::vec4(1.f)});
         }
         if (o->effect) {
             frame.effects.push_back({static_cast<render::EffectKind>(o->effect->effect), world_.worldPosition(r),
@@ -144,7 +125,7 @@ void Engine::buildFrame(render::Frame& frame) {
             Sprite sp = o->image->overrideSprite.id ? o->image->overrideSprite : o->image->sprite;
             glm::vec4 col = toGlm(o->image->colour);
             if (o->button && o->button->pressedBy > 0) col = glm::vec4(glm::vec3(col) * 0.7f, col.a);
-            frame.ui.push_back({render::UiDraw::Kind::Rect, rc.x, rc.y, rc.w, rc.h, col, textureFor(sp), {}, 0, {}});
+            frame.ui.push_back({render::UiDraw::Kind::Rect, rc.x, rc.y, rc.w, rc.h, col, assets_.texture(sp), {}, 0, {}});
         }
         if (o->scrollbar && o->widget) {
             Rect rc = widgetRect(r);
@@ -191,7 +172,7 @@ void Engine::buildFrame(render::Frame& frame) {
     std::vector<ScreenDraw> draws = screenDraws_;
     std::stable_sort(draws.begin(), draws.end(), [](const ScreenDraw& a, const ScreenDraw& b) { return a.order > b.order; });
     for (const ScreenDraw& d : draws)
-        frame.ui.push_back({render::UiDraw::Kind::Rect, d.rect.x, d.rect.y, d.rect.w, d.rect.h, toGlm(d.tint), textureFor(d.sprite), {}, 0, {}});
+        frame.ui.push_back({render::UiDraw::Kind::Rect, d.rect.x, d.rect.y, d.rect.w, d.rect.h, toGlm(d.tint), assets_.texture(d.sprite), {}, 0, {}});
     services_.ads().draw(frame, screenWidth(), screenHeight(), s);
 }
 

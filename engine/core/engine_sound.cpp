@@ -4,21 +4,6 @@
 
 namespace bt::engine {
 
-content::SoundClip Engine::addSound(std::string name, std::function<std::vector<float>(int)> synth) {
-    sounds_.push_back({std::move(name), std::move(synth), 0, false});
-    return {static_cast<std::uint32_t>(sounds_.size() - 1)};
-}
-
-std::uint32_t Engine::voiceClip(content::SoundClip clip) {
-    if (clip.id == 0 || clip.id >= sounds_.size()) return 0;
-    SoundEntry& s = sounds_[clip.id];
-    if (!s.made) {
-        s.made = true;
-        s.clip = speaker_.makeClip(s.synth);
-    }
-    return s.clip;
-}
-
 void Engine::playSoundOf(ObjectRef ref) {
     Object* o = world_.get(ref);
     if (!o || !o->sound) return;
@@ -29,7 +14,7 @@ void Engine::playSoundOf(ObjectRef ref) {
     } else {
         if (s.voice) speaker_.stop(s.voice);
         s.voice = 0;
-        if (std::uint32_t clip = voiceClip(s.clip)) s.voice = speaker_.play(clip, s.loop, s.volume);
+        if (std::uint32_t clip = assets_.clip(s.clip)) s.voice = speaker_.play(clip, s.loop, s.volume);
     }
     s.playing = true;
     s.paused = false;
