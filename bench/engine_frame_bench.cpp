@@ -26,8 +26,8 @@ void frames(Engine& e, int n) {
 }
 
 void startPush(Engine& e) {
-    e.pushInput({InputEvent::Type::PressObject, 0, 0, 0, "Cube 25", 0});
-    e.pushInput({InputEvent::Type::PressWidget, 0, 0, 0, "Pusher", 0});
+    e.input().push({InputEvent::Type::PressObject, 0, 0, 0, "Cube 25", 0});
+    e.input().push({InputEvent::Type::PressWidget, 0, 0, 0, "Pusher", 0});
 }
 
 void explode(Engine&) {

@@ -15,11 +15,11 @@ void BM_PressFlood(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         engine->loadNow(tower);
-        for (int i = 0; i < presses; ++i) engine->pushInput({InputEvent::Type::PressObject, 0, 0, 0, "Cube 25", 0});
+        for (int i = 0; i < presses; ++i) engine->input().push({InputEvent::Type::PressObject, 0, 0, 0, "Cube 25", 0});
         state.ResumeTiming();
         engine->runFrame(1.0 / 60);
         state.PauseTiming();
-        for (int i = 0; i < presses; ++i) engine->pushInput({InputEvent::Type::ReleaseObject, 0, 0, 0, "Cube 25", 0});
+        for (int i = 0; i < presses; ++i) engine->input().push({InputEvent::Type::ReleaseObject, 0, 0, 0, "Cube 25", 0});
         state.ResumeTiming();
         engine->runFrame(1.0 / 60);
     }

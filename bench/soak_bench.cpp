@@ -31,7 +31,7 @@ long statusKilobytes(const char* field) {
 }
 
 void send(Engine& e, InputEvent::Type type, const std::string& name, float value = 0) {
-    e.pushInput({type, 0, 0, 0, name, value});
+    e.input().push({type, 0, 0, 0, name, value});
 }
 
 void run(Engine& e, double seconds) {

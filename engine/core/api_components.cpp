@@ -55,7 +55,7 @@ void setSpriteVisible(ObjectRef object, bool visible) {
     if (engine::Object* o = get(object); o && o->sprite) o->sprite->visible = visible;
 }
 
-ObjectRef currentCamera() { return Engine::running() ? eng().currentCamera() : ObjectRef{}; }
+ObjectRef currentCamera() { return Engine::running() ? eng().layout().currentCamera() : ObjectRef{}; }
 
 float fieldOfView(ObjectRef camera) {
     const engine::Object* o = get(camera);
@@ -73,8 +73,8 @@ Colour drawTint() { return Engine::running() ? eng().drawTint : colours::white; 
 void setDrawTint(Colour tint) { if (Engine::running()) eng().drawTint = tint; }
 void setDrawOrder(int order) { if (Engine::running()) eng().drawOrder = order; }
 void drawScreenSprite(Rect pixels, Sprite sprite) { if (Engine::running()) eng().addScreenDraw(pixels, sprite); }
-int screenWidth() { return Engine::running() ? eng().screenWidth() : 0; }
-int screenHeight() { return Engine::running() ? eng().screenHeight() : 0; }
+int screenWidth() { return Engine::running() ? eng().layout().width() : 0; }
+int screenHeight() { return Engine::running() ? eng().layout().height() : 0; }
 
 // --- widgets ---
 
@@ -139,7 +139,7 @@ float scrollPosition(ObjectRef scrollbar) {
 }
 
 void setScrollPosition(ObjectRef scrollbar, float position) {
-    if (engine::Object* o = get(scrollbar); o && o->scrollbar) o->scrollbar->position = Engine::snapScroll(*o->scrollbar, position);
+    if (engine::Object* o = get(scrollbar); o && o->scrollbar) o->scrollbar->position = o->scrollbar->snap(position);
 }
 
 void setScrollHandleSize(ObjectRef scrollbar, float size) {

@@ -91,7 +91,7 @@ void addAnimator(ObjectRef object, std::vector<AnimationState> states) {
 }
 
 void setReferenceResolution(float width, float height) {
-    if (Engine::running()) Engine::current().setReferenceResolution(width, height);
+    if (Engine::running()) Engine::current().layout().setReferenceResolution(width, height);
 }
 
 void addWidget(ObjectRef object, Layout layout) {
@@ -118,7 +118,7 @@ void addButton(ObjectRef object, std::function<void()> onClick) {
 void addScrollbar(ObjectRef object, int steps, float position, float handleSize, std::function<void()> onChange) {
     if (engine::Object* o = get(object)) {
         o->scrollbar = engine::ScrollbarPart{steps, 0, handleSize, std::move(onChange)};
-        o->scrollbar->position = Engine::snapScroll(*o->scrollbar, position);
+        o->scrollbar->position = o->scrollbar->snap(position);
     }
 }
 

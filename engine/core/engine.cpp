@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include "engine/core/behaviour_access.h"
+#include "engine/core/behaviour_loop.h"
 #include "engine/core/local_ads.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/frame.h"
@@ -46,7 +47,7 @@ bool Engine::loadNow(int index) {
     for (ObjectRef r : std::vector<ObjectRef>(world_.order())) refreshBodies(r);
     runCreates();
     for (ObjectRef r : std::vector<ObjectRef>(world_.order()))
-        if (world_.activeInScene(r)) eachBehaviour(r, [](Behaviour& b) { b.onSceneLoaded(); });
+        if (world_.activeInScene(r)) eachBehaviour(world_, r, [](Behaviour& b) { b.onSceneLoaded(); });
     return true;
 }
 
@@ -61,7 +62,7 @@ void Engine::runFrame(double seconds) {
     time_.clock += time_.frameTime;
     ++time_.frame;
     stepPhysics();
-    routeInput();
+    input_.route([this](float x, float y) { return objectAt(x, y); });
     runCreates();
     animate();
     runFrameSteps();
@@ -79,7 +80,7 @@ void Engine::runCreates() {
         if (!o || o->created || !world_.activeInScene(r)) continue;
         o->created = true;
         if (o->sound && o->sound->playOnCreate) playSoundOf(r);
-        eachBehaviour(r, [](Behaviour& b) { b.onCreate(); });
+        eachBehaviour(world_, r, [](Behaviour& b) { b.onCreate(); });
     }
 }
 
@@ -88,14 +89,14 @@ void Engine::runFrameSteps() {
     for (ObjectRef r : all) {
         Object* o = world_.get(r);
         if (!o || o->behaviours.empty() || !o->created || !world_.activeInScene(r)) continue;
-        eachBehaviour(r, [](Behaviour& b) { b.onFrame(); });
+        eachBehaviour(world_, r, [](Behaviour& b) { b.onFrame(); });
     }
 }
 
 void Engine::resumeRoutines() {
     std::vector<ObjectRef> all = world_.order();
     for (ObjectRef r : all)
-        eachBehaviour(r, [this](Behaviour& b) {
+        eachBehaviour(world_, r, [this](Behaviour& b) {
             if (b.hasRoutines()) BehaviourAccess::resumeRoutines(b, time_.clock, time_.frame);
         });
 }
@@ -115,11 +116,6 @@ void Engine::applyRemovals() {
         stopSoundOf(r);
     }
     world_.takeRemovals();
-}
-
-bool Engine::keyHeld(std::string_view key) const {
-    auto it = keys_.find(key);
-    return it != keys_.end() && it->second == scenes_.serial();
 }
 
 void Engine::setActive(ObjectRef ref, bool active) {

@@ -7,7 +7,9 @@
 #include "engine/core/backends.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/input_events.h"
+#include "engine/core/input_router.h"
 #include "engine/core/scene_list.h"
+#include "engine/core/screen_layout.h"
 #include "engine/core/services.h"
 #include "engine/core/trace.h"
 #include "engine/core/world.h"
@@ -62,8 +64,7 @@ public:
     bool quitRequested() const { return quit_; }
     double lastPhysicsSeconds() const { return physicsSeconds_; }  // wall time of the last frame's physics step
     void requestQuit() { quit_ = true; }
-    void pushInput(InputEvent event) { input_.push_back(std::move(event)); }
-    bool keyHeld(std::string_view key) const;
+    InputRouter& input() { return input_; }
     // Called after drawing each frame, before it is shown (screenshots).
     std::function<void()> onDrawn;
     // Draws the last frame again, unchanged (a screenshot after the run).
@@ -94,30 +95,12 @@ public:
     // The object whose mesh carries the selection outline; none draws none. A handle
     // from an earlier scene reads as none, so a scene load clears it by itself.
     ObjectRef outlined;
-    int screenWidth() const;
-    int screenHeight() const;
-    float uiScale() const;
-    Rect widgetRect(ObjectRef ref) const;          // screen pixels
-    ObjectRef currentCamera() const;               // the first active object with a camera
-    static float snapScroll(const ScrollbarPart& bar, float position);
-    void setReferenceResolution(float w, float h) { referenceW_ = w; referenceH_ = h; }
+    ScreenLayout& layout() { return layout_; }
     void setLight(glm::vec3 towards) { lightDirection_ = towards; }
     void setSky(Colour c) { sky_ = c; }
 
 private:
-    // Calls step on each behaviour of the object in turn. A step may spawn or remove
-    // objects, which moves or frees the object, so it is looked up again by its handle
-    // before every call; it ends when the object is gone.
-    template <class Step>
-    void eachBehaviour(ObjectRef ref, Step step) {
-        for (std::size_t i = 0;; ++i) {
-            Object* o = world_.get(ref);
-            if (!o || i >= o->behaviours.size()) return;
-            step(*o->behaviours[i]);
-        }
-    }
     void stepPhysics();
-    void routeInput();
     void runCreates();
     void runFrameSteps();
     void animate();
@@ -131,18 +114,7 @@ private:
     void refreshBodies(ObjectRef ref);
     ObjectRef objectOfBody(std::uint64_t user) const;
     void deliverContacts();
-    void pointerDown(int pointer, float x, float y);
-    void pointerUp(int pointer, float x, float y);
-    void pointerMove(int pointer, float x, float y);
-    ObjectRef widgetAt(float x, float y) const;
     ObjectRef objectAt(float x, float y) const;
-    void press(int pointer, ObjectRef target, bool isWidget);
-    void release(int pointer, bool clicked);
-    void dragScrollbar(ObjectRef bar, float x, float y);
-    int freeScriptPointer();
-    int heldScriptPointer(std::string_view name, ObjectRef target);  // -1 when none
-    void forgetScriptPress(int pointer, ObjectRef target);
-    void setScrollFromPlayer(ObjectRef bar, float position);
     void stopAllSounds();
     void buildFrame(render::Frame& frame);
 
@@ -163,17 +135,10 @@ private:
     bool quit_ = false;
     double physicsSeconds_ = 0;
 
-    std::vector<InputEvent> input_;
-    struct Held { ObjectRef target; bool widget = false; std::uint32_t scene = 0; };
-    std::map<int, Held> pointers_;               // what each pointer pressed
-    int nextScriptPointer_ = 0;                  // offset of the next script press's pointer
-    // Script presses by target name in pointer order, so a release by name finds its press at once.
-    std::map<std::string, std::set<int>, std::less<>> scriptPresses_;
-    std::map<std::string, std::uint32_t, std::less<>> keys_;  // held keys and the scene they went down in
-
     AssetRegistry assets_{screen_, speaker_};
+    ScreenLayout layout_{world_, screen_};
+    InputRouter input_{world_, services_, layout_, scenes_};
     std::vector<ScreenDraw> screenDraws_;
-    float referenceW_ = 1280, referenceH_ = 720;
     glm::vec3 lightDirection_{-0.4f, -1.f, 0.3f};
     Colour sky_{0.55f, 0.7f, 0.85f, 1.f};
 };

@@ -1,6 +1,7 @@
 // Drawing: the scene's meshes, sprites, effects and widgets become one render frame;
 // widget rectangles come from their layout in reference pixels scaled to the screen.
 #include "engine/core/engine.h"
+#include "engine/core/behaviour_loop.h"
 #include "engine/core/local_ads.h"
 #include "engine/render/frame.h"
 
@@ -14,35 +15,6 @@ glm::vec4 toGlm(Colour c) { return {c.r, c.g, c.b, c.a}; }
 
 float smooth(float t) { return t * t * (3.f - 2.f * t); }
 }  // namespace
-
-int Engine::screenWidth() const { return screen_.width(); }
-int Engine::screenHeight() const { return screen_.height(); }
-
-float Engine::uiScale() const {
-    return std::min(static_cast<float>(screenWidth()) / referenceW_, static_cast<float>(screenHeight()) / referenceH_);
-}
-
-Rect Engine::widgetRect(ObjectRef ref) const {
-    const Object* o = world_.get(ref);
-    Rect parent{0, 0, static_cast<float>(screenWidth()), static_cast<float>(screenHeight())};
-    if (o && world_.get(o->parent) && world_.get(o->parent)->widget) parent = widgetRect(o->parent);
-    if (!o || !o->widget) return parent;
-    const content::Layout& l = o->widget->layout;
-    if (l.stretch) return parent;
-    float s = uiScale();
-    float w = l.size.x * s, h = l.size.y * s;
-    float ax = parent.x + l.anchor.x * parent.w + l.offset.x * s;
-    float ay = parent.y + l.anchor.y * parent.h + l.offset.y * s;
-    return {ax - l.pivot.x * w, ay - l.pivot.y * h, w, h};
-}
-
-ObjectRef Engine::currentCamera() const {
-    for (ObjectRef r : world_.order()) {
-        const Object* o = world_.get(r);
-        if (o && o->camera && world_.activeInScene(r)) return r;
-    }
-    return {};
-}
 
 void Engine::addScreenDraw(Rect rect, Sprite sprite) {
     screenDraws_.push_back({rect, sprite, drawTint, drawOrder});
@@ -82,7 +54,7 @@ void Engine::draw() {
     for (ObjectRef r : all) {
         if (!world_.activeInScene(r)) continue;
         // Each draw step starts from the default tint and order: one fade never tints the next.
-        eachBehaviour(r, [this](Behaviour& b) {
+        eachBehaviour(world_, r, [this](Behaviour& b) {
             drawTint = {1, 1, 1, 1};
             drawOrder = 0;
             b.onDraw();
@@ -96,13 +68,13 @@ void Engine::drawAgain() { screen_.presentAgain(); }
 void Engine::buildFrame(render::Frame& frame) {
     frame.clearColour = toGlm(sky_);
     frame.lightDirection = lightDirection_;
-    ObjectRef cam = currentCamera();
+    ObjectRef cam = layout_.currentCamera();
     if (const Object* c = world_.get(cam))
         frame.camera = {world_.worldPosition(cam), world_.worldRotation(cam), c->camera->fieldOfView};
-    float aspect = static_cast<float>(screenWidth()) / static_cast<float>(screenHeight());
+    float aspect = static_cast<float>(layout_.width()) / static_cast<float>(layout_.height());
     glm::mat4 projection = render::projectionMatrix(frame.camera, aspect);
     glm::mat4 viewProj = projection * render::viewMatrix(frame.camera);
-    float s = uiScale();
+    float s = layout_.uiScale();
 
     for (ObjectRef r : world_.order()) {
         const Object* o = world_.get(r);
@@ -121,14 +93,14 @@ void Engine::buildFrame(render::Frame& frame) {
                                      static_cast<float>(time_.clock - o->effect->bornAt)});
         }
         if (o->image && o->image->enabled && o->widget) {
-            Rect rc = widgetRect(r);
+            Rect rc = layout_.widgetRect(r);
             Sprite sp = o->image->overrideSprite.id ? o->image->overrideSprite : o->image->sprite;
             glm::vec4 col = toGlm(o->image->colour);
             if (o->button && o->button->pressedBy > 0) col = glm::vec4(glm::vec3(col) * 0.7f, col.a);
             frame.ui.push_back({render::UiDraw::Kind::Rect, rc.x, rc.y, rc.w, rc.h, col, assets_.texture(sp), {}, 0, {}});
         }
         if (o->scrollbar && o->widget) {
-            Rect rc = widgetRect(r);
+            Rect rc = layout_.widgetRect(r);
             const ScrollbarPart& b = *o->scrollbar;
             float hw = rc.w * std::clamp(b.handleSize, 0.f, 1.f);
             float hx = rc.x + (rc.w - hw) * b.position;
@@ -140,13 +112,13 @@ void Engine::buildFrame(render::Frame& frame) {
                 glm::vec4 clip = viewProj * glm::vec4(world_.worldPosition(r), 1.f);
                 if (clip.w <= 0.05f) continue;
                 glm::vec3 ndc = glm::vec3(clip) / clip.w;
-                float h = static_cast<float>(screenHeight());
+                float h = static_cast<float>(layout_.height());
                 float px = t.worldHeight * projection[1][1] / clip.w * h / 2;
-                float x = (ndc.x + 1) / 2 * static_cast<float>(screenWidth()), y = (1 - ndc.y) / 2 * h;
+                float x = (ndc.x + 1) / 2 * static_cast<float>(layout_.width()), y = (1 - ndc.y) / 2 * h;
                 frame.ui.push_back({render::UiDraw::Kind::Text, x - px * 6, y - px, px * 12, px * 2, toGlm(t.colour), 0, t.text, px,
                                     render::Align::Centre});
             } else {
-                Rect rc = widgetRect(r);
+                Rect rc = layout_.widgetRect(r);
                 frame.ui.push_back({render::UiDraw::Kind::Text, rc.x, rc.y, rc.w, rc.h, toGlm(t.colour), 0, t.text, t.fontPixels * s,
                                     static_cast<render::Align>(t.align)});
             }
@@ -163,7 +135,7 @@ void Engine::buildFrame(render::Frame& frame) {
     if (!hints.empty()) {
         // On a dark strip about as wide as the text, so it reads over sky and ground alike.
         auto letters = std::count_if(hints.begin(), hints.end(), [](char c) { return (c & 0xC0) != 0x80; });
-        float stripWidth = std::min(static_cast<float>(letters) * 10.5f * s + 20 * s, static_cast<float>(screenWidth()) - 16 * s);
+        float stripWidth = std::min(static_cast<float>(letters) * 10.5f * s + 20 * s, static_cast<float>(layout_.width()) - 16 * s);
         frame.ui.push_back({render::UiDraw::Kind::Rect, 8 * s, 6 * s, stripWidth, 28 * s, {0.05f, 0.06f, 0.1f, 0.6f}, 0, {}, 0, {}});
         frame.ui.push_back({render::UiDraw::Kind::Text, 18 * s, 7 * s, stripWidth - 20 * s, 26 * s, {1, 1, 1, 1}, 0, hints,
                             18 * s, render::Align::Left});
@@ -173,7 +145,7 @@ void Engine::buildFrame(render::Frame& frame) {
     std::stable_sort(draws.begin(), draws.end(), [](const ScreenDraw& a, const ScreenDraw& b) { return a.order > b.order; });
     for (const ScreenDraw& d : draws)
         frame.ui.push_back({render::UiDraw::Kind::Rect, d.rect.x, d.rect.y, d.rect.w, d.rect.h, toGlm(d.tint), assets_.texture(d.sprite), {}, 0, {}});
-    services_.ads().draw(frame, screenWidth(), screenHeight(), s);
+    services_.ads().draw(frame, layout_.width(), layout_.height(), s);
 }
 
 }  // namespace bt::engine

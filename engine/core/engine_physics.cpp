@@ -1,7 +1,10 @@
 // The engine's side of physics: bodies follow their objects in and out of the world,
-// poses come back after each step, and contacts reach behaviours after the step.
+// poses come back after each step, contacts reach behaviours after the step, and a
+// screen point picks the object a ray from the camera meets first.
 #include "engine/core/engine.h"
+#include "engine/core/behaviour_loop.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/frame.h"
 
 #include <chrono>
 
@@ -68,6 +71,19 @@ void Engine::pushBody(ObjectRef ref, glm::vec3 worldDelta) {
     else syncBodyFromObject(ref);
 }
 
+ObjectRef Engine::objectAt(float x, float y) const {
+    ObjectRef camera = layout_.currentCamera();
+    const Object* c = world_.get(camera);
+    if (!c) return {};
+    render::CameraView view{world_.worldPosition(camera), world_.worldRotation(camera), c->camera->fieldOfView};
+    float w = static_cast<float>(layout_.width()), h = static_cast<float>(layout_.height());
+    glm::mat4 inv = glm::inverse(render::projectionMatrix(view, w / h) * render::viewMatrix(view));
+    float nx = 2.f * x / w - 1.f, ny = 1.f - 2.f * y / h;
+    glm::vec4 nearP = inv * glm::vec4(nx, ny, -1.f, 1.f), farP = inv * glm::vec4(nx, ny, 1.f, 1.f);
+    glm::vec3 from = glm::vec3(nearP) / nearP.w, to = glm::vec3(farP) / farP.w;
+    return objectOfBody(physics_->raycast(from, to));
+}
+
 void Engine::stepPhysics() {
     auto start = std::chrono::steady_clock::now();
     physics_->step(time_.frameTime);
@@ -86,7 +102,7 @@ void Engine::stepPhysics() {
 void Engine::deliverContacts() {
     auto tell = [this](ObjectRef self, ObjectRef other, bool trigger) {
         if (!world_.activeInScene(self)) return;
-        eachBehaviour(self, [&](Behaviour& b) {
+        eachBehaviour(world_, self, [&](Behaviour& b) {
             if (trigger) b.onVolumeEntered(other);
             else b.onContact(other);
         });

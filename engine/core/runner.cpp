@@ -253,7 +253,7 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
                 if (w.type == W::Quit) engine.requestQuit();
                 else if (w.type == W::Minimised) paused = true;
                 else if (w.type == W::Restored) paused = false;
-                else if (w.type != W::Resized) engine.pushInput(fromWindow(w));
+                else if (w.type != W::Resized) engine.input().push(fromWindow(w));
             }
             Uint64 now = SDL_GetPerformanceCounter();
             dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -275,10 +275,10 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
                 InputEvent down{InputEvent::Type::PointerDown, 0, a.x, a.y, {}, 0};
                 InputEvent up = down;
                 up.type = InputEvent::Type::PointerUp;
-                engine.pushInput(down);
-                engine.pushInput(up);
+                engine.input().push(down);
+                engine.input().push(up);
             } else {
-                engine.pushInput(toInput(a));
+                engine.input().push(toInput(a));
             }
         }
         engine.runFrame(dt);

@@ -55,7 +55,7 @@ protected:
         engine::InputEvent e;
         e.type = type;
         e.name = name;
-        engine_->pushInput(e);
+        engine_->input().push(e);
     }
     // The trace so far: the events of one kind whose fields hold the given values.
     std::vector<std::string> traced(const std::string& ev, const Fields& match = {}) {
