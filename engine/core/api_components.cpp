@@ -41,7 +41,7 @@ void setMaterialColour(ObjectRef object, Colour colour) {
 }
 
 void setSelectionOutline(ObjectRef object) {
-    if (Engine::running()) eng().outlined = object;
+    if (Engine::running()) eng().frames().outlined = object;
 }
 
 void setDisplayedSprite(ObjectRef object, Sprite sprite) {
@@ -69,10 +69,10 @@ void setFieldOfView(ObjectRef camera, float degrees) {
     eng().services().emit("fov", Trace::Event().str("object", o->name).num("value", degrees));
 }
 
-Colour drawTint() { return Engine::running() ? eng().drawTint : colours::white; }
-void setDrawTint(Colour tint) { if (Engine::running()) eng().drawTint = tint; }
-void setDrawOrder(int order) { if (Engine::running()) eng().drawOrder = order; }
-void drawScreenSprite(Rect pixels, Sprite sprite) { if (Engine::running()) eng().addScreenDraw(pixels, sprite); }
+Colour drawTint() { return Engine::running() ? eng().frames().drawTint : colours::white; }
+void setDrawTint(Colour tint) { if (Engine::running()) eng().frames().drawTint = tint; }
+void setDrawOrder(int order) { if (Engine::running()) eng().frames().drawOrder = order; }
+void drawScreenSprite(Rect pixels, Sprite sprite) { if (Engine::running()) eng().frames().addScreenDraw(pixels, sprite); }
 int screenWidth() { return Engine::running() ? eng().layout().width() : 0; }
 int screenHeight() { return Engine::running() ? eng().layout().height() : 0; }
 

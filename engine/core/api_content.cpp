@@ -53,8 +53,8 @@ void addCamera(ObjectRef object, float fieldOfViewDegrees) {
     if (engine::Object* o = get(object)) o->camera = engine::CameraPart{fieldOfViewDegrees};
 }
 
-void setLightDirection(Vec3 towards) { if (Engine::running()) Engine::current().setLight(g(towards)); }
-void setSkyColour(Colour colour) { if (Engine::running()) Engine::current().setSky(colour); }
+void setLightDirection(Vec3 towards) { if (Engine::running()) Engine::current().frames().setLight(g(towards)); }
+void setSkyColour(Colour colour) { if (Engine::running()) Engine::current().frames().setSky(colour); }
 
 Sprite registerSprite(std::string name, std::function<Picture()> draw) {
     return Engine::running() ? Engine::current().assets().addSprite(std::move(name), std::move(draw)) : Sprite{};

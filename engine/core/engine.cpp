@@ -39,7 +39,7 @@ bool Engine::loadNow(int index) {
     stopAllSounds();
     world_.clear();
     physics_ = std::make_unique<phys::PhysicsWorld>();
-    screenDraws_.clear();
+    frames_.clearScreenDraws();
     services_.ads().endScene();
     scenes_.entered(index);
     emit("scene", Trace::Event().integer("index", index).str("name", scenes_.name(index)));

@@ -5,6 +5,7 @@
 // (6) drawing; (7) a requested scene load.
 #include "engine/core/asset_registry.h"
 #include "engine/core/backends.h"
+#include "engine/core/frame_builder.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/input_events.h"
 #include "engine/core/input_router.h"
@@ -26,7 +27,6 @@
 #include <vector>
 
 namespace bt::phys { class PhysicsWorld; }
-namespace bt::render { struct Frame; }
 
 namespace bt::engine {
 
@@ -87,17 +87,8 @@ public:
 
     AssetRegistry& assets() { return assets_; }
 
-    // Immediate-mode drawing during onDraw.
-    struct ScreenDraw { Rect rect; Sprite sprite; Colour tint; int order; };
-    Colour drawTint = {1, 1, 1, 1};
-    int drawOrder = 0;
-    void addScreenDraw(Rect rect, Sprite sprite);
-    // The object whose mesh carries the selection outline; none draws none. A handle
-    // from an earlier scene reads as none, so a scene load clears it by itself.
-    ObjectRef outlined;
+    FrameBuilder& frames() { return frames_; }
     ScreenLayout& layout() { return layout_; }
-    void setLight(glm::vec3 towards) { lightDirection_ = towards; }
-    void setSky(Colour c) { sky_ = c; }
 
 private:
     void stepPhysics();
@@ -116,7 +107,6 @@ private:
     void deliverContacts();
     ObjectRef objectAt(float x, float y) const;
     void stopAllSounds();
-    void buildFrame(render::Frame& frame);
 
     void emit(std::string_view ev, const Trace::Event& fields) { services_.emit(ev, fields); }
     void log(std::string_view line) { services_.log(line); }
@@ -138,9 +128,7 @@ private:
     AssetRegistry assets_{screen_, speaker_};
     ScreenLayout layout_{world_, screen_};
     InputRouter input_{world_, services_, layout_, scenes_};
-    std::vector<ScreenDraw> screenDraws_;
-    glm::vec3 lightDirection_{-0.4f, -1.f, 0.3f};
-    Colour sky_{0.55f, 0.7f, 0.85f, 1.f};
+    FrameBuilder frames_{world_, layout_, assets_, services_.ads(), time_};
 };
 
 }  // namespace bt::engine
