@@ -148,14 +148,14 @@ void setScrollHandleSize(ObjectRef scrollbar, float size) {
 
 // --- sound ---
 
-void playSound(ObjectRef source) { if (Engine::running()) eng().playSoundOf(source); }
-void pauseSound(ObjectRef source) { if (Engine::running()) eng().pauseSoundOf(source); }
+void playSound(ObjectRef source) { if (Engine::running()) eng().sounds().play(source); }
+void pauseSound(ObjectRef source) { if (Engine::running()) eng().sounds().pause(source); }
 
 void stopSound(ObjectRef source) {
     engine::Object* o = get(source);
     if (!o || !o->sound) return;
     eng().services().emit("sound", Trace::Event().str("object", o->name).str("action", "stop").num("value", o->sound->volume));
-    eng().stopSoundOf(source);
+    eng().sounds().stop(source);
 }
 
 float soundVolume(ObjectRef source) {
@@ -163,7 +163,7 @@ float soundVolume(ObjectRef source) {
     return o && o->sound ? o->sound->volume : 0.f;
 }
 
-void setSoundVolume(ObjectRef source, float volume) { if (Engine::running()) eng().setVolumeOf(source, volume); }
+void setSoundVolume(ObjectRef source, float volume) { if (Engine::running()) eng().sounds().setVolume(source, volume); }
 
 bool isSoundPlaying(ObjectRef source) {
     const engine::Object* o = get(source);

@@ -26,7 +26,7 @@ Engine::Engine(EngineSetup setup)
 }
 
 Engine::~Engine() {
-    stopAllSounds();
+    sounds_.stopAll();
     world_.clear();
     physics_.reset();
     currentEngine = nullptr;
@@ -36,7 +36,7 @@ Engine::~Engine() {
 
 bool Engine::loadNow(int index) {
     if (!scenes_.exists(index)) return false;
-    stopAllSounds();
+    sounds_.stopAll();
     world_.clear();
     physics_ = std::make_unique<phys::PhysicsWorld>();
     frames_.clearScreenDraws();
@@ -79,7 +79,7 @@ void Engine::runCreates() {
         Object* o = world_.get(r);
         if (!o || o->created || !world_.activeInScene(r)) continue;
         o->created = true;
-        if (o->sound && o->sound->playOnCreate) playSoundOf(r);
+        if (o->sound && o->sound->playOnCreate) sounds_.play(r);
         eachBehaviour(world_, r, [](Behaviour& b) { b.onCreate(); });
     }
 }
@@ -113,7 +113,7 @@ void Engine::applyRemovals() {
     for (ObjectRef r : marked) {
         emit("remove", Trace::Event().str("object", world_.get(r)->name));
         leaveBody(r);
-        stopSoundOf(r);
+        sounds_.stop(r);
     }
     world_.takeRemovals();
 }

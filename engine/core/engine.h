@@ -12,6 +12,7 @@
 #include "engine/core/scene_list.h"
 #include "engine/core/screen_layout.h"
 #include "engine/core/services.h"
+#include "engine/core/sound_sources.h"
 #include "engine/core/trace.h"
 #include "engine/core/world.h"
 #include "platform/content.h"
@@ -79,13 +80,10 @@ public:
     void setActive(ObjectRef ref, bool active);
     void syncBodyFromObject(ObjectRef ref);        // after a direct placement
     void refreshBodiesOf(ObjectRef ref) { refreshBodies(ref); }  // bodies follow the active state
-    void playSoundOf(ObjectRef ref);
-    void pauseSoundOf(ObjectRef ref);
-    void stopSoundOf(ObjectRef ref);
-    void setVolumeOf(ObjectRef ref, float volume);
     void pushBody(ObjectRef ref, glm::vec3 worldDelta);
 
     AssetRegistry& assets() { return assets_; }
+    SoundSources& sounds() { return sounds_; }
 
     FrameBuilder& frames() { return frames_; }
     ScreenLayout& layout() { return layout_; }
@@ -106,7 +104,6 @@ private:
     ObjectRef objectOfBody(std::uint64_t user) const;
     void deliverContacts();
     ObjectRef objectAt(float x, float y) const;
-    void stopAllSounds();
 
     void emit(std::string_view ev, const Trace::Event& fields) { services_.emit(ev, fields); }
     void log(std::string_view line) { services_.log(line); }
@@ -128,6 +125,7 @@ private:
     AssetRegistry assets_{screen_, speaker_};
     ScreenLayout layout_{world_, screen_};
     InputRouter input_{world_, services_, layout_, scenes_};
+    SoundSources sounds_{world_, services_, assets_, speaker_};
     FrameBuilder frames_{world_, layout_, assets_, services_.ads(), time_};
 };
 

@@ -1,14 +1,16 @@
-// Sound sources: their state lives on the object and is traced; the speaker makes it
-// heard (the null one, headless or muted, makes nothing heard).
-#include "engine/core/engine.h"
+#include "engine/core/sound_sources.h"
+
+#include "engine/core/asset_registry.h"
+#include "engine/core/backends.h"
+#include "engine/core/services.h"
 
 namespace bt::engine {
 
-void Engine::playSoundOf(ObjectRef ref) {
+void SoundSources::play(ObjectRef ref) {
     Object* o = world_.get(ref);
     if (!o || !o->sound) return;
     SoundPart& s = *o->sound;
-    emit("sound", Trace::Event().str("object", o->name).str("action", "play").num("value", s.volume));
+    services_.emit("sound", Trace::Event().str("object", o->name).str("action", "play").num("value", s.volume));
     if (s.paused && s.voice) {
         speaker_.resume(s.voice);
     } else {
@@ -20,16 +22,16 @@ void Engine::playSoundOf(ObjectRef ref) {
     s.paused = false;
 }
 
-void Engine::pauseSoundOf(ObjectRef ref) {
+void SoundSources::pause(ObjectRef ref) {
     Object* o = world_.get(ref);
     if (!o || !o->sound) return;
-    emit("sound", Trace::Event().str("object", o->name).str("action", "pause").num("value", o->sound->volume));
+    services_.emit("sound", Trace::Event().str("object", o->name).str("action", "pause").num("value", o->sound->volume));
     if (o->sound->voice) speaker_.pause(o->sound->voice);
     if (o->sound->playing) o->sound->paused = true;
     o->sound->playing = false;
 }
 
-void Engine::stopSoundOf(ObjectRef ref) {
+void SoundSources::stop(ObjectRef ref) {
     Object* o = world_.get(ref);
     if (!o || !o->sound) return;
     if (o->sound->voice) speaker_.stop(o->sound->voice);
@@ -37,16 +39,16 @@ void Engine::stopSoundOf(ObjectRef ref) {
     o->sound->playing = o->sound->paused = false;
 }
 
-void Engine::setVolumeOf(ObjectRef ref, float volume) {
+void SoundSources::setVolume(ObjectRef ref, float volume) {
     Object* o = world_.get(ref);
     if (!o || !o->sound) return;
-    emit("sound", Trace::Event().str("object", o->name).str("action", "volume").num("value", volume));
+    services_.emit("sound", Trace::Event().str("object", o->name).str("action", "volume").num("value", volume));
     o->sound->volume = volume;
     if (o->sound->voice) speaker_.setVolume(o->sound->voice, volume);
 }
 
-void Engine::stopAllSounds() {
-    for (ObjectRef r : world_.order()) stopSoundOf(r);
+void SoundSources::stopAll() {
+    for (ObjectRef r : world_.order()) stop(r);
 }
 
 }  // namespace bt::engine
