@@ -1,15 +1,16 @@
 // Building scenes.
 #include "engine/core/behaviour_access.h"
-#include "engine/core/engine.h"
+#include "engine/core/glm_convert.h"
+#include "engine/core/running_engine.h"
 #include "platform/content.h"
 
 namespace bt::content {
 
 using engine::Engine;
+using engine::toGlm;
 
 namespace {
-engine::Object* get(ObjectRef r) { return Engine::running() ? Engine::current().world().get(r) : nullptr; }
-glm::vec3 g(Vec3 v) { return {v.x, v.y, v.z}; }
+engine::Object* get(ObjectRef r) { return engine::runningObject(r); }
 }  // namespace
 
 void registerScene(std::string name, std::function<void()> build) {
@@ -20,13 +21,13 @@ ObjectRef createObject(std::string_view name, ObjectRef parent, Vec3 localPositi
     if (!Engine::running()) return {};
     ObjectRef r = Engine::current().world().create(std::string(name), parent);
     engine::Object* o = get(r);
-    o->localPosition = g(localPosition);
+    o->localPosition = toGlm(localPosition);
     o->localRotation = glm::quat(localRotation.w, localRotation.x, localRotation.y, localRotation.z);
     return r;
 }
 
 void setLocalScale(ObjectRef object, Vec3 scale) {
-    if (engine::Object* o = get(object)) o->localScale = g(scale);
+    if (engine::Object* o = get(object)) o->localScale = toGlm(scale);
 }
 
 void makeTemplate(ObjectRef object) {
@@ -53,7 +54,7 @@ void addCamera(ObjectRef object, float fieldOfViewDegrees) {
     if (engine::Object* o = get(object)) o->camera = engine::CameraPart{fieldOfViewDegrees};
 }
 
-void setLightDirection(Vec3 towards) { if (Engine::running()) Engine::current().frames().setLight(g(towards)); }
+void setLightDirection(Vec3 towards) { if (Engine::running()) Engine::current().frames().setLight(toGlm(towards)); }
 void setSkyColour(Colour colour) { if (Engine::running()) Engine::current().frames().setSky(colour); }
 
 Sprite registerSprite(std::string name, std::function<Picture()> draw) {

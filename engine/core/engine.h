@@ -1,8 +1,13 @@
 #pragma once
-// The engine: one scene at a time, run frame by frame in a fixed order:
-// (1) physics, then contact and trigger events; (2) input; (3) creation steps of new
-// objects, animation and every behaviour's frame step; (4) timed routines; (5) removals;
-// (6) drawing; (7) a requested scene load.
+// Engine: runs the object world of the scene in play, frame by frame in a fixed order.
+//
+// The order: (1) physics, then contact and trigger events; (2) input; (3) creation steps
+// of new objects, animation and every behaviour's frame step; (4) timed routines;
+// (5) removals; (6) drawing; (7) a requested scene load. Everything else has a room of
+// its own, owned here and reached through it: the services (trace, log, settings,
+// configuration, random sources, language, ads), the scene list, the input router, the
+// screen layout, the asset registry, the sound sources and the frame builder, with the
+// screen and speaker they present through.
 #include "engine/core/asset_registry.h"
 #include "engine/core/backends.h"
 #include "engine/core/frame_builder.h"
@@ -18,14 +23,9 @@
 #include "platform/content.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
-#include <set>
 #include <string>
-#include <vector>
 
 namespace bt::phys { class PhysicsWorld; }
 
@@ -51,8 +51,6 @@ public:
     bool ok() const { return services_.error().empty(); }
     const std::string& error() const { return services_.error(); }
 
-    SceneList& scenes() { return scenes_; }
-    const SceneList& scenes() const { return scenes_; }
     // Replaces the scene at once (start-up, tests; the frame loop for a requested load).
     // False, with a log line, for an index outside the list.
     bool loadNow(int index);
@@ -63,30 +61,30 @@ public:
     float frameTime() const { return time_.frameTime; }
     std::uint64_t frameNumber() const { return time_.frame; }
     bool quitRequested() const { return quit_; }
-    double lastPhysicsSeconds() const { return physicsSeconds_; }  // wall time of the last frame's physics step
     void requestQuit() { quit_ = true; }
-    InputRouter& input() { return input_; }
+    double lastPhysicsSeconds() const { return physicsSeconds_; }  // wall time of the last frame's physics step
     // Called after drawing each frame, before it is shown (screenshots).
     std::function<void()> onDrawn;
     // Draws the last frame again, unchanged (a screenshot after the run).
     void drawAgain();
 
-    // --- services ---
+    // --- the object world ---
     World& world() { return world_; }
     phys::PhysicsWorld& physics() { return *physics_; }
-    Services& services() { return services_; }
-
-    // --- objects and components, used by the platform calls ---
-    void setActive(ObjectRef ref, bool active);
+    void setActive(ObjectRef ref, bool active);    // traced; bodies follow
     void syncBodyFromObject(ObjectRef ref);        // after a direct placement
     void refreshBodiesOf(ObjectRef ref) { refreshBodies(ref); }  // bodies follow the active state
     void pushBody(ObjectRef ref, glm::vec3 worldDelta);
 
+    // --- the rooms ---
+    Services& services() { return services_; }
+    SceneList& scenes() { return scenes_; }
+    const SceneList& scenes() const { return scenes_; }
+    InputRouter& input() { return input_; }
+    ScreenLayout& layout() { return layout_; }
     AssetRegistry& assets() { return assets_; }
     SoundSources& sounds() { return sounds_; }
-
     FrameBuilder& frames() { return frames_; }
-    ScreenLayout& layout() { return layout_; }
 
 private:
     void stepPhysics();
@@ -106,7 +104,6 @@ private:
     ObjectRef objectAt(float x, float y) const;
 
     void emit(std::string_view ev, const Trace::Event& fields) { services_.emit(ev, fields); }
-    void log(std::string_view line) { services_.log(line); }
 
     FrameClock time_;
     Services services_;
@@ -116,12 +113,10 @@ private:
     NullSpeaker nullSpeaker_;
     Screen& screen_;
     Speaker& speaker_;
-
-    SceneList scenes_{services_};
-
     bool quit_ = false;
     double physicsSeconds_ = 0;
 
+    SceneList scenes_{services_};
     AssetRegistry assets_{screen_, speaker_};
     ScreenLayout layout_{world_, screen_};
     InputRouter input_{world_, services_, layout_, scenes_};
