@@ -1,3 +1,4 @@
+// Advertising as the game sees it: the local ad service of this run.
 #include "engine/core/local_ads.h"
 #include "engine/core/running_engine.h"
 #include "platform/ads.h"

@@ -1,3 +1,4 @@
+// Behaviours as the game sees them: their routines and the behaviours of an object.
 #include "engine/core/behaviour_access.h"
 #include "engine/core/engine.h"
 #include "engine/core/running_engine.h"

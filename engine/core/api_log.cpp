@@ -1,3 +1,4 @@
+// The log as the game sees it: traced and written to stderr.
 #include "engine/core/running_engine.h"
 #include "platform/log.h"
 

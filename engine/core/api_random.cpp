@@ -1,3 +1,4 @@
+// Random sources as the game sees them: the shared one and seeded generators.
 #include "engine/core/running_engine.h"
 #include "platform/random.h"
 

@@ -1,3 +1,4 @@
+// Scenes as the game sees them: loads by index or name, at once or in the background.
 #include "engine/core/running_engine.h"
 #include "engine/core/scene_load.h"
 #include "platform/scenes.h"

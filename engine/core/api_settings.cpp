@@ -1,3 +1,4 @@
+// Settings as the game sees them: integers kept on disk by key.
 #include "engine/core/running_engine.h"
 #include "platform/settings.h"
 

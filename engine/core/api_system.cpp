@@ -1,3 +1,4 @@
+// The system as the game sees it: language, web links, quitting and the configuration.
 #include "engine/core/config_file.h"
 #include "engine/core/running_engine.h"
 #include "platform/system.h"

@@ -1,3 +1,4 @@
+// Time as the game sees it: the game clock and the last frame's length.
 #include "engine/core/running_engine.h"
 #include "platform/time.h"
 

@@ -4,8 +4,6 @@
 #include "engine/core/behaviour_loop.h"
 #include "engine/core/local_ads.h"
 #include "engine/physics/physics_world.h"
-#include "engine/render/frame.h"
-
 
 namespace bt::engine {
 

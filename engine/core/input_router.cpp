@@ -7,7 +7,6 @@
 #include "engine/core/services.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace bt::engine {
 
