@@ -52,7 +52,7 @@ void timeFrames(benchmark::State& state, void (*prepare)(Engine&), int settle, i
         auto start = std::chrono::steady_clock::now();
         engine->runFrame(1.0 / 60);
         frameTotal += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        physicsTotal += engine->lastPhysicsSeconds();
+        physicsTotal += engine->bodies().lastStepSeconds();
         ++count;
         --left;
     }

@@ -61,7 +61,7 @@ ObjectRef spawnCopy(ObjectRef templateObject, const Vec3& position, const Quat& 
     e.world().setWorldRotation(made, toGlm(rotation));
     if (engine::Object* o = e.world().get(made); o && o->effect) o->effect->bornAt = e.clock();
     e.services().emit("spawn", engine::Trace::Event().str("object", objectName(made)));
-    e.refreshBodiesOf(made);
+    e.bodies().refresh(made);
     return made;
 }
 

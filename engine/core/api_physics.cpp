@@ -1,6 +1,6 @@
 // Physics as the game sees them: bodies in a sphere, explosion impulses.
+#include "engine/core/glm_convert.h"
 #include "engine/core/running_engine.h"
-#include "engine/physics/physics_world.h"
 #include "platform/physics.h"
 
 #include <vector>
@@ -8,6 +8,7 @@
 namespace bt {
 
 using engine::Engine;
+using engine::toGlm;
 
 namespace {
 engine::Object* get(ObjectRef r) { return engine::runningObject(r); }
@@ -15,13 +16,7 @@ Engine& eng() { return Engine::current(); }
 }  // namespace
 
 std::vector<ObjectRef> collidersInSphere(Vec3 centre, float radius) {
-    std::vector<ObjectRef> found;
-    if (!Engine::running()) return found;
-    for (std::uint64_t user : eng().physics().bodiesInSphere({centre.x, centre.y, centre.z}, radius)) {
-        ObjectRef r{static_cast<std::uint32_t>(user >> 32), static_cast<std::uint32_t>(user & 0xffffffffu)};
-        if (get(r)) found.push_back(r);
-    }
-    return found;
+    return Engine::running() ? eng().bodies().inSphere(toGlm(centre), radius) : std::vector<ObjectRef>{};
 }
 
 bool hasRigidBody(ObjectRef object) {
@@ -30,9 +25,7 @@ bool hasRigidBody(ObjectRef object) {
 }
 
 void addExplosionImpulse(ObjectRef body, float strength, Vec3 centre, float radius, float upward) {
-    const engine::Object* o = get(body);
-    if (!o || !o->body || !o->body->id) return;
-    eng().physics().explosionImpulse(o->body->id, strength, {centre.x, centre.y, centre.z}, radius, upward);
+    if (Engine::running()) eng().bodies().explode(body, strength, toGlm(centre), radius, upward);
 }
 
 }  // namespace bt

@@ -23,13 +23,13 @@ Quat rotation(ObjectRef object) { return world() ? fromGlm(world()->worldRotatio
 void setPosition(ObjectRef object, Vec3 p) {
     if (!world() || !world()->get(object)) return;
     world()->setWorldPosition(object, toGlm(p));
-    Engine::current().syncBodyFromObject(object);
+    Engine::current().bodies().syncFromObject(object);
 }
 
 void setRotation(ObjectRef object, Quat q) {
     if (!world() || !world()->get(object)) return;
     world()->setWorldRotation(object, toGlm(q));
-    Engine::current().syncBodyFromObject(object);
+    Engine::current().bodies().syncFromObject(object);
 }
 
 Vec3 localPosition(ObjectRef object) {
@@ -41,7 +41,7 @@ void setLocalPosition(ObjectRef object, Vec3 p) {
     engine::Object* o = world() ? world()->get(object) : nullptr;
     if (!o) return;
     o->localPosition = toGlm(p);
-    Engine::current().syncBodyFromObject(object);
+    Engine::current().bodies().syncFromObject(object);
 }
 
 Quat localRotation(ObjectRef object) {
@@ -53,21 +53,21 @@ void setLocalRotation(ObjectRef object, Quat q) {
     engine::Object* o = world() ? world()->get(object) : nullptr;
     if (!o) return;
     o->localRotation = toGlm(q);
-    Engine::current().syncBodyFromObject(object);
+    Engine::current().bodies().syncFromObject(object);
 }
 
 void moveAlongOwnAxes(ObjectRef object, Vec3 delta) {
     if (!world() || !world()->get(object)) return;
     glm::vec3 worldDelta = world()->worldRotation(object) * toGlm(delta);
     world()->setWorldPosition(object, world()->worldPosition(object) + worldDelta);
-    Engine::current().pushBody(object, worldDelta);
+    Engine::current().bodies().push(object, worldDelta);
 }
 
 void turnAboutOwnAxes(ObjectRef object, Vec3 eulerDegrees) {
     engine::Object* o = world() ? world()->get(object) : nullptr;
     if (!o) return;
     o->localRotation = glm::normalize(o->localRotation * toGlm(quatFromEuler(eulerDegrees)));
-    Engine::current().syncBodyFromObject(object);
+    Engine::current().bodies().syncFromObject(object);
 }
 
 Quat quatFromEuler(Vec3 d) {

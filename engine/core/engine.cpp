@@ -3,7 +3,6 @@
 #include "engine/core/behaviour_access.h"
 #include "engine/core/behaviour_loop.h"
 #include "engine/core/local_ads.h"
-#include "engine/physics/physics_world.h"
 
 namespace bt::engine {
 
@@ -17,7 +16,6 @@ bool Engine::running() { return currentEngine != nullptr; }
 
 Engine::Engine(EngineSetup setup)
     : services_(setup, time_),
-      physics_(std::make_unique<phys::PhysicsWorld>()),
       screen_(setup.screen ? *setup.screen : nullScreen_),
       speaker_(setup.speaker ? *setup.speaker : nullSpeaker_) {
     currentEngine = this;
@@ -26,7 +24,6 @@ Engine::Engine(EngineSetup setup)
 Engine::~Engine() {
     sounds_.stopAll();
     world_.clear();
-    physics_.reset();
     currentEngine = nullptr;
 }
 
@@ -36,13 +33,13 @@ bool Engine::loadNow(int index) {
     if (!scenes_.exists(index)) return false;
     sounds_.stopAll();
     world_.clear();
-    physics_ = std::make_unique<phys::PhysicsWorld>();
+    bodies_.reset();
     frames_.clearScreenDraws();
     services_.ads().endScene();
     scenes_.entered(index);
     emit("scene", Trace::Event().integer("index", index).str("name", scenes_.name(index)));
     scenes_.build(index);
-    for (ObjectRef r : std::vector<ObjectRef>(world_.order())) refreshBodies(r);
+    for (ObjectRef r : std::vector<ObjectRef>(world_.order())) bodies_.refresh(r);
     runCreates();
     for (ObjectRef r : std::vector<ObjectRef>(world_.order()))
         if (world_.activeInScene(r)) eachBehaviour(world_, r, [](Behaviour& b) { b.onSceneLoaded(); });
@@ -59,7 +56,7 @@ void Engine::runFrame(double seconds) {
     time_.frameTime = static_cast<float>(seconds > maxFrameSeconds ? maxFrameSeconds : (seconds < 0 ? 0 : seconds));
     time_.clock += time_.frameTime;
     ++time_.frame;
-    stepPhysics();
+    bodies_.step(time_.frameTime);
     input_.route([this](float x, float y) { return objectAt(x, y); });
     runCreates();
     animate();
@@ -68,6 +65,11 @@ void Engine::runFrame(double seconds) {
     applyRemovals();
     draw();
     applySceneLoad();
+}
+
+ObjectRef Engine::objectAt(float x, float y) const {
+    auto ray = layout_.rayThrough(x, y);
+    return ray ? bodies_.firstHit(ray->from, ray->to) : ObjectRef{};
 }
 
 void Engine::runCreates() {
@@ -110,7 +112,7 @@ void Engine::applyRemovals() {
         if (const Object* o = world_.get(r); o && o->removing) marked.push_back(r);
     for (ObjectRef r : marked) {
         emit("remove", Trace::Event().str("object", world_.get(r)->name));
-        leaveBody(r);
+        bodies_.leave(r);
         sounds_.stop(r);
     }
     world_.takeRemovals();
@@ -121,7 +123,7 @@ void Engine::setActive(ObjectRef ref, bool active) {
     if (!o || o->activeSelf == active) return;
     o->activeSelf = active;
     emit("active", Trace::Event().str("object", o->name).boolean("on", active));
-    refreshBodies(ref);
+    bodies_.refresh(ref);
 }
 
 }  // namespace bt::engine

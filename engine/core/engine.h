@@ -6,14 +6,15 @@
 // (5) removals; (6) drawing; (7) a requested scene load. Everything else has a room of
 // its own, owned here and reached through it: the services (trace, log, settings,
 // configuration, random sources, language, ads), the scene list, the input router, the
-// screen layout, the asset registry, the sound sources and the frame builder, with the
-// screen and speaker they present through.
+// screen layout, the physics bodies, the asset registry, the sound sources and the frame
+// builder, with the screen and speaker they present through.
 #include "engine/core/asset_registry.h"
 #include "engine/core/backends.h"
 #include "engine/core/frame_builder.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/input_events.h"
 #include "engine/core/input_router.h"
+#include "engine/core/physics_bodies.h"
 #include "engine/core/scene_list.h"
 #include "engine/core/screen_layout.h"
 #include "engine/core/services.h"
@@ -26,8 +27,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace bt::phys { class PhysicsWorld; }
 
 namespace bt::engine {
 
@@ -62,7 +61,6 @@ public:
     std::uint64_t frameNumber() const { return time_.frame; }
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
-    double lastPhysicsSeconds() const { return physicsSeconds_; }  // wall time of the last frame's physics step
     // Called after drawing each frame, before it is shown (screenshots).
     std::function<void()> onDrawn;
     // Draws the last frame again, unchanged (a screenshot after the run).
@@ -70,11 +68,7 @@ public:
 
     // --- the object world ---
     World& world() { return world_; }
-    phys::PhysicsWorld& physics() { return *physics_; }
     void setActive(ObjectRef ref, bool active);    // traced; bodies follow
-    void syncBodyFromObject(ObjectRef ref);        // after a direct placement
-    void refreshBodiesOf(ObjectRef ref) { refreshBodies(ref); }  // bodies follow the active state
-    void pushBody(ObjectRef ref, glm::vec3 worldDelta);
 
     // --- the rooms ---
     Services& services() { return services_; }
@@ -84,10 +78,10 @@ public:
     ScreenLayout& layout() { return layout_; }
     AssetRegistry& assets() { return assets_; }
     SoundSources& sounds() { return sounds_; }
+    PhysicsBodies& bodies() { return bodies_; }
     FrameBuilder& frames() { return frames_; }
 
 private:
-    void stepPhysics();
     void runCreates();
     void runFrameSteps();
     void animate();
@@ -95,26 +89,19 @@ private:
     void applyRemovals();
     void draw();
     void applySceneLoad();
-    static std::uint64_t userOf(ObjectRef ref) { return (std::uint64_t(ref.slot) << 32) | ref.generation; }
-    void enterBody(ObjectRef ref);
-    void leaveBody(ObjectRef ref);
-    void refreshBodies(ObjectRef ref);
-    ObjectRef objectOfBody(std::uint64_t user) const;
-    void deliverContacts();
-    ObjectRef objectAt(float x, float y) const;
+    ObjectRef objectAt(float x, float y) const;  // the object seen at a screen point
 
     void emit(std::string_view ev, const Trace::Event& fields) { services_.emit(ev, fields); }
 
     FrameClock time_;
     Services services_;
     World world_;
-    std::unique_ptr<phys::PhysicsWorld> physics_;
+    PhysicsBodies bodies_{world_};
     NullScreen nullScreen_;
     NullSpeaker nullSpeaker_;
     Screen& screen_;
     Speaker& speaker_;
     bool quit_ = false;
-    double physicsSeconds_ = 0;
 
     SceneList scenes_{services_};
     AssetRegistry assets_{screen_, speaker_};

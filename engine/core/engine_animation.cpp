@@ -35,7 +35,7 @@ void Engine::animate() {
         o->localPosition = {p.x, p.y, p.z};
         o->localRotation = glm::quat(glm::radians(glm::vec3(0.f, e.y, 0.f))) *
                            glm::quat(glm::radians(glm::vec3(e.x, 0.f, 0.f))) * glm::quat(glm::radians(glm::vec3(0.f, 0.f, e.z)));
-        syncBodyFromObject(r);
+        bodies_.syncFromObject(r);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/screen_layout.h"
 
+#include "engine/render/frame.h"
+
 #include <algorithm>
 
 namespace bt::engine {
@@ -28,6 +30,18 @@ ObjectRef ScreenLayout::currentCamera() const {
         if (o && o->camera && world_.activeInScene(r)) return r;
     }
     return {};
+}
+
+std::optional<ScreenLayout::Ray> ScreenLayout::rayThrough(float x, float y) const {
+    ObjectRef camera = currentCamera();
+    const Object* c = world_.get(camera);
+    if (!c) return std::nullopt;
+    render::CameraView view{world_.worldPosition(camera), world_.worldRotation(camera), c->camera->fieldOfView};
+    float w = static_cast<float>(width()), h = static_cast<float>(height());
+    glm::mat4 inv = glm::inverse(render::projectionMatrix(view, w / h) * render::viewMatrix(view));
+    float nx = 2.f * x / w - 1.f, ny = 1.f - 2.f * y / h;
+    glm::vec4 nearP = inv * glm::vec4(nx, ny, -1.f, 1.f), farP = inv * glm::vec4(nx, ny, 1.f, 1.f);
+    return Ray{glm::vec3(nearP) / nearP.w, glm::vec3(farP) / farP.w};
 }
 
 }  // namespace bt::engine

@@ -4,6 +4,10 @@
 #include "engine/core/backends.h"
 #include "engine/core/world.h"
 
+#include <glm/vec3.hpp>
+
+#include <optional>
+
 namespace bt::engine {
 
 class ScreenLayout {
@@ -19,6 +23,10 @@ public:
     // Screen pixels; an object that is no widget reads as its parent's rectangle, or the screen.
     Rect widgetRect(ObjectRef ref) const;
     ObjectRef currentCamera() const;  // the first active object with a camera; none without
+    // The line seen through a screen point, from the near to the far plane of the current
+    // camera; none without a camera.
+    struct Ray { glm::vec3 from, to; };
+    std::optional<Ray> rayThrough(float x, float y) const;
 
 private:
     const World& world_;
