@@ -115,9 +115,13 @@ void buildBombMatch() {
     ObjectRef controller = createObject("YeniOyunPcScripti");
     auto& match = addBehaviour<YeniOyunPcScripti>(controller);
     match.CekilecekSayilar = computerCandidates();
-    // Stronger than the defaults and lifting: the tower is thrown apart, not nudged.
+    // Stronger than the default. No upward modifier: blasted from the bomb itself, each
+    // floor is thrown along its own line (the low ones outwards, the high ones upwards),
+    // so the tower scatters; a centre pushed below the ground would make those lines
+    // nearly parallel and send the tower off as one column.
+    match.radius = 10;
     match.power = 14;
-    match.upforce = 2;
+    match.upforce = 0;
 
     buildGround("zemin", "zemin");
     buildTable("Masa", "masa", towerFoot);

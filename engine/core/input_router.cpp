@@ -7,6 +7,7 @@
 #include "engine/core/services.h"
 
 #include <algorithm>
+#include <set>
 
 namespace bt::engine {
 
@@ -20,7 +21,18 @@ int keyPointer(std::string_view key) { return keyPointerBase + static_cast<int>(
 void InputRouter::route(const std::function<ObjectRef(float x, float y)>& objectAt) {
     std::vector<InputEvent> events;
     events.swap(queue_);
+    // A key that goes down and up between two frames (a phone's back button, a quick tap on
+    // a slow frame) still counts as held for one frame: its release, and whatever follows it
+    // for that key, waits for the next frame.
+    std::set<std::string, std::less<>> wentDown, waiting;
     for (const InputEvent& e : events) {
+        const bool keyEvent = e.type == InputEvent::Type::KeyDown || e.type == InputEvent::Type::KeyUp;
+        if (keyEvent && (waiting.count(e.name) || (e.type == InputEvent::Type::KeyUp && wentDown.count(e.name)))) {
+            waiting.insert(e.name);
+            queue_.push_back(e);
+            continue;
+        }
+        if (e.type == InputEvent::Type::KeyDown) wentDown.insert(e.name);
         switch (e.type) {
             case InputEvent::Type::PointerDown: pointerDown(e.pointer, e.x, e.y, objectAt); break;
             case InputEvent::Type::PointerUp: pointerUp(e.pointer, e.x, e.y); break;

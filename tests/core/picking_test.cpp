@@ -1,5 +1,7 @@
 #include "engine/render/frame.h"
 #include "tests/support/engine_test.h"
+#include "platform/input.h"
+#include "platform/objects.h"
 #include "platform/transforms.h"
 
 #include <string>
@@ -101,6 +103,25 @@ TEST_F(EngineTest, KeyHeldWhenASceneIsReplacedCountsOnlyAfterItIsPressedAgain) {
     engine().input().push({engine::InputEvent::Type::KeyDown, 0, 0, 0, "escape", 0});
     frames(1);
     EXPECT_TRUE(engine().input().keyHeld("escape"));
+}
+
+struct BackKeyWatcher : Behaviour {
+    std::vector<bool>* seen = nullptr;
+    void onFrame() override { seen->push_back(backKeyHeld()); }
+};
+
+TEST_F(EngineTest, AKeyDownAndUpBetweenTwoFramesIsHeldForOneFrame) {
+    std::vector<bool> seen;
+    load([&] { addBehaviour<BackKeyWatcher>(createObject("watcher")).seen = &seen; });
+    seen.clear();
+    using T = engine::InputEvent::Type;
+    engine().input().push({T::KeyDown, 0, 0, 0, "escape", 0});
+    engine().input().push({T::KeyUp, 0, 0, 0, "escape", 0});
+    engine().input().push({T::KeyDown, 0, 0, 0, "escape", 0});
+    engine().input().push({T::KeyUp, 0, 0, 0, "escape", 0});
+    frames(4);
+    EXPECT_EQ(seen, (std::vector<bool>{true, true, false, false}))
+        << "each press is seen in a frame of its own, then the key is up";
 }
 
 }  // namespace
