@@ -33,7 +33,7 @@ long statusKilobytes(const char* field) {
 }
 
 void send(Engine& e, InputEvent::Type type, const std::string& name, float value = 0) {
-    e.pushInput({type, 0, 0, 0, name, value});
+    e.input().push({type, 0, 0, 0, name, value});
 }
 
 void run(Engine& e, double seconds) {
@@ -57,7 +57,7 @@ void bombCycle(Engine& e) {
 void soak(benchmark::State& state, const char* scene, bool bombCycles) {
     for (auto _ : state) {
         auto engine = bt::bench::gameEngine(true);
-        engine->loadNow(engine->sceneIndex(scene));
+        engine->loadNow(engine->scenes().index(scene));
         state.counters["rss_start_kb"] = static_cast<double>(statusKilobytes("VmRSS:"));
         const char* marks[] = {"rss_1min_kb", "rss_15min_kb", "rss_30min_kb"};
         const char* heapMarks[] = {"heap_1min_kb", "heap_15min_kb", "heap_30min_kb"};
@@ -75,7 +75,7 @@ void soak(benchmark::State& state, const char* scene, bool bombCycles) {
         state.counters["heap_growth_kb"] = state.counters["heap_30min_kb"] - state.counters["heap_1min_kb"];
         state.counters["hwm_kb"] = static_cast<double>(statusKilobytes("VmHWM:"));
         state.counters["sim_s"] = engine->clock();
-        state.counters["scene_loads"] = engine->sceneSerial();
+        state.counters["scene_loads"] = engine->scenes().serial();
     }
 }
 
@@ -92,7 +92,7 @@ void BM_SceneRoundTrips(benchmark::State& state) {
     const int trips = static_cast<int>(state.range(0));
     for (auto _ : state) {
         auto engine = bt::bench::gameEngine();
-        int menu = engine->sceneIndex("anamenu"), match = engine->sceneIndex("bombaoyunu");
+        int menu = engine->scenes().index("anamenu"), match = engine->scenes().index("bombaoyunu");
         auto trip = [&] {
             engine->loadNow(menu);
             engine->runFrame(step);

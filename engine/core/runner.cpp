@@ -4,11 +4,13 @@
 #include "engine/core/config_file.h"
 #include "engine/core/engine.h"
 #include "engine/core/frame_time.h"
+#include "engine/core/mixer_speaker.h"
 #include "engine/core/output_paths.h"
 #include "engine/core/read_file.h"
 #include "engine/core/script.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/stop_signals.h"
+#include "engine/core/window_screen.h"
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_raster.h"
@@ -38,7 +40,7 @@ void dump(Engine& e, const std::string& name) {
     ObjectRef r = e.world().findByName(name);
     const Object* o = e.world().get(r);
     if (!o) {
-        e.log("script: no object \"" + name + "\" to dump");
+        e.services().log("script: no object \"" + name + "\" to dump");
         return;
     }
     Vec3 p = position(r);
@@ -47,7 +49,7 @@ void dump(Engine& e, const std::string& name) {
     ev.str("object", name).vec("position", {p.x, p.y, p.z}).vec("rotation", {q.x, q.y, q.z, q.w});
     if (o->mesh) ev.vec("colour", {o->mesh->colour.r, o->mesh->colour.g, o->mesh->colour.b, o->mesh->colour.a});
     ev.boolean("active", e.world().activeInScene(r));
-    e.emit("dump", ev);
+    e.services().emit("dump", ev);
 }
 
 InputEvent toInput(const ScriptAction& a) {
@@ -92,12 +94,12 @@ InputEvent fromWindow(const render::WindowEvent& w) {
 
 bool saveScreenshot(Engine& e, Presentation* p, const std::string& file) {
     if (!p || !p->shown) {
-        e.log("screenshot \"" + file + "\" skipped: there is no window to take it from");
+        e.services().log("screenshot \"" + file + "\" skipped: there is no window to take it from");
         return false;
     }
     std::string error;
     if (!render::writePng(p->window.readPixels(), file, error)) {
-        e.log("could not write the screenshot \"" + file + "\": " + error);
+        e.services().log("could not write the screenshot \"" + file + "\": " + error);
         return false;
     }
     return true;
@@ -146,10 +148,10 @@ bool outputsAreSafe(const Options& options, const std::vector<ScriptAction>& scr
 
 // A scene by name, else by its index in the list; -1 when neither.
 int findScene(const Engine& engine, const std::string& scene) {
-    int index = engine.sceneIndex(scene);
+    int index = engine.scenes().index(scene);
     if (index >= 0) return index;
     auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
-    if (ec != std::errc{} || end != scene.data() + scene.size() || index < 0 || index >= engine.sceneCount()) return -1;
+    if (ec != std::errc{} || end != scene.data() + scene.size() || index < 0 || index >= engine.scenes().count()) return -1;
     return index;
 }
 }  // namespace
@@ -192,6 +194,8 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
     setup.autoplay = options.autoplay;
 
     std::unique_ptr<Presentation> shown;
+    std::unique_ptr<WindowScreen> screen;
+    std::unique_ptr<MixerSpeaker> speaker;
     if (!options.headless) {
         shown = std::make_unique<Presentation>();
         std::string message;
@@ -204,21 +208,24 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
             if (!shown->text.open(message)) std::fprintf(stderr, "blocktower: %s; texts are not shown\n", message.c_str());
             shown->renderer.setTextRaster(&shown->text);
             if (!shown->mixer.open(message)) std::fprintf(stderr, "blocktower: %s; the game goes on muted\n", message.c_str());
+            screen = std::make_unique<WindowScreen>(shown->window, shown->renderer);
+            if (shown->mixer.isOpen()) speaker = std::make_unique<MixerSpeaker>(shown->mixer);
         }
     }
+    setup.screen = screen.get();
+    setup.speaker = speaker.get();
 
     Engine engine(setup);
     if (!engine.ok()) {
         std::fprintf(stderr, "blocktower: %s\n", engine.error().c_str());
         return 2;
     }
-    if (shown) engine.attach(&shown->window, &shown->renderer, &shown->mixer);
     registerScenes();
 
     int first = options.scene.empty() ? 0 : findScene(engine, options.scene);
     if (first < 0) {
         std::fprintf(stderr, "blocktower: no scene \"%s\" (a name, or an index from 0 to %d)\n\n%s",
-                     options.scene.c_str(), engine.sceneCount() - 1, usage().c_str());
+                     options.scene.c_str(), engine.scenes().count() - 1, usage().c_str());
         return 2;
     }
     engine.loadNow(first);
@@ -247,7 +254,7 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
                 if (w.type == W::Quit) engine.requestQuit();
                 else if (w.type == W::Minimised) paused = true;
                 else if (w.type == W::Restored) paused = false;
-                else if (w.type != W::Resized) engine.pushInput(fromWindow(w));
+                else if (w.type != W::Resized) engine.input().push(fromWindow(w));
             }
             Uint64 now = SDL_GetPerformanceCounter();
             dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -269,17 +276,17 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
                 InputEvent down{InputEvent::Type::PointerDown, 0, a.x, a.y, {}, 0};
                 InputEvent up = down;
                 up.type = InputEvent::Type::PointerUp;
-                engine.pushInput(down);
-                engine.pushInput(up);
+                engine.input().push(down);
+                engine.input().push(up);
             } else {
-                engine.pushInput(toInput(a));
+                engine.input().push(toInput(a));
             }
         }
         engine.runFrame(dt);
         if (!shown) takeScreenshots(nullptr);
         if (shown) shown->window.swap();
         if (quitAfter) {
-            engine.emit("quit", {});
+            engine.services().emit("quit", {});
             break;
         }
     }
@@ -288,9 +295,9 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
         screenshots.push_back(options.screenshot);
         takeScreenshots(shown.get());
     }
-    engine.trace().close();
+    engine.services().trace().close();
     // Output that did not reach the disk is a failed run; the message is already on stderr.
-    return engine.trace().failure().empty() && !screenshotFailed ? 0 : 1;
+    return engine.services().trace().failure().empty() && !screenshotFailed ? 0 : 1;
 }
 
 }  // namespace bt::engine
