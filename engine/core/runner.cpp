@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -107,20 +108,40 @@ bool saveScreenshot(Engine& e, Presentation* p, const std::string& file) {
 }
 }  // namespace
 
-int runGame(const Options& options, const std::function<void()>& registerScenes) {
+struct GameRun::State {
+    Options options;
     std::vector<ScriptAction> script;
+    std::unique_ptr<Presentation> shown;
+    std::unique_ptr<Engine> engine;
+    bool headless = false;
+    double limitSeconds = -1;
+    std::size_t next = 0;
+    std::vector<std::string> screenshots;
+    Uint64 last = 0;
+    bool paused = false;
+};
+
+GameRun::GameRun() : s_(std::make_unique<State>()) {}
+GameRun::~GameRun() = default;
+
+std::unique_ptr<GameRun> GameRun::start(const Options& options, const std::function<void()>& registerScenes,
+                                        int& status) {
+    status = 2;
+    std::unique_ptr<GameRun> run(new GameRun);
+    State& s = *run->s_;
+    s.options = options;
     if (!options.script.empty()) {
         std::string text, error;
         if (!readFile(options.script, text)) {
             std::fprintf(stderr, "blocktower: cannot read the script \"%s\"\n", options.script.c_str());
-            return 2;
+            return nullptr;
         }
         auto parsed = parseScript(text, error);
         if (!parsed) {
             std::fprintf(stderr, "blocktower: %s: %s\n", options.script.c_str(), error.c_str());
-            return 2;
+            return nullptr;
         }
-        script = std::move(*parsed);
+        s.script = std::move(*parsed);
     }
 
     EngineSetup setup;
@@ -132,106 +153,126 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
     setup.headless = options.headless;
     setup.autoplay = options.autoplay;
 
-    std::unique_ptr<Presentation> shown;
     if (!options.headless) {
-        shown = std::make_unique<Presentation>();
+        s.shown = std::make_unique<Presentation>();
+        Presentation& shown = *s.shown;
         std::string message;
-        if (!shown->window.create("blocktower", 1280, 720, message) || !shown->renderer.init(message)) {
+        if (!shown.window.create("blocktower", 1280, 720, message) || !shown.renderer.init(message)) {
             std::fprintf(stderr, "blocktower: no window (%s); running headless\n", message.c_str());
-            shown.reset();
+            s.shown.reset();
             setup.headless = true;
         } else {
-            shown->shown = true;
-            if (!shown->text.open(message)) std::fprintf(stderr, "blocktower: %s; texts are not shown\n", message.c_str());
-            shown->renderer.setTextRaster(&shown->text);
-            if (!shown->mixer.open(message)) std::fprintf(stderr, "blocktower: %s; the game goes on muted\n", message.c_str());
+            shown.shown = true;
+            if (!shown.text.open(message)) std::fprintf(stderr, "blocktower: %s; texts are not shown\n", message.c_str());
+            shown.renderer.setTextRaster(&shown.text);
+            if (!shown.mixer.open(message)) std::fprintf(stderr, "blocktower: %s; the game goes on muted\n", message.c_str());
         }
     }
 
-    Engine engine(setup);
+    s.engine = std::make_unique<Engine>(setup);
+    Engine& engine = *s.engine;
     if (!engine.ok()) {
         std::fprintf(stderr, "blocktower: %s\n", engine.error().c_str());
-        return 2;
+        return nullptr;
     }
-    if (shown) engine.attach(&shown->window, &shown->renderer, &shown->mixer);
+    if (s.shown) engine.attach(&s.shown->window, &s.shown->renderer, &s.shown->mixer);
     registerScenes();
 
     int first = 0;
     if (!options.scene.empty()) {
         first = engine.sceneIndex(options.scene);
-        if (first < 0 && options.scene.find_first_not_of("0123456789") == std::string::npos) first = std::stoi(options.scene);
+        if (first < 0) {
+            const char* end = options.scene.data() + options.scene.size();
+            auto [last, ec] = std::from_chars(options.scene.data(), end, first);
+            if (ec != std::errc{} || last != end) first = -1;
+        }
         if (first < 0 || first >= engine.sceneCount()) {
             std::fprintf(stderr, "blocktower: no scene \"%s\"\n", options.scene.c_str());
-            return 2;
+            return nullptr;
         }
     }
     engine.loadNow(first);
 
-    bool headless = setup.headless;
-    double limitSeconds = options.seconds ? *options.seconds : (headless && !options.frames ? headlessDefaultSeconds : -1);
-    std::size_t next = 0;
-    std::vector<std::string> screenshots;
-    engine.onDrawn = [&]() {
-        for (const auto& file : screenshots) saveScreenshot(engine, shown.get(), file);
-        screenshots.clear();
+    s.headless = setup.headless;
+    s.limitSeconds = options.seconds ? *options.seconds : (s.headless && !options.frames ? headlessDefaultSeconds : -1);
+    State* state = &s;
+    engine.onDrawn = [state]() {
+        for (const auto& file : state->screenshots) saveScreenshot(*state->engine, state->shown.get(), file);
+        state->screenshots.clear();
     };
+    s.last = SDL_GetPerformanceCounter();
+    status = 0;
+    return run;
+}
 
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool paused = false;
-    while (!engine.quitRequested()) {
-        if (options.frames && static_cast<long>(engine.frameNumber()) >= *options.frames) break;
-        if (limitSeconds >= 0 && engine.clock() + 1e-9 >= limitSeconds) break;
-        double dt = options.dt;
-        if (shown) {
-            for (const auto& w : shown->window.pollEvents()) {
-                using W = render::WindowEvent::Type;
-                if (w.type == W::Quit) engine.requestQuit();
-                else if (w.type == W::Minimised) paused = true;
-                else if (w.type == W::Restored) paused = false;
-                else if (w.type != W::Resized) engine.pushInput(fromWindow(w));
-            }
-            Uint64 now = SDL_GetPerformanceCounter();
-            dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-            last = now;
-            if (paused) {
-                SDL_Delay(50);  // game time stands still while minimised
-                continue;
-            }
+GameRun::Step GameRun::frame() {
+    State& s = *s_;
+    Engine& engine = *s.engine;
+    const Options& options = s.options;
+    if (engine.quitRequested()) return Step::Over;
+    if (options.frames && static_cast<long>(engine.frameNumber()) >= *options.frames) return Step::Over;
+    if (s.limitSeconds >= 0 && engine.clock() + 1e-9 >= s.limitSeconds) return Step::Over;
+    double dt = options.dt;
+    if (s.shown) {
+        for (const auto& w : s.shown->window.pollEvents()) {
+            using W = render::WindowEvent::Type;
+            if (w.type == W::Quit) engine.requestQuit();
+            else if (w.type == W::Minimised) s.paused = true;
+            else if (w.type == W::Restored) s.paused = false;
+            else if (w.type != W::Resized) engine.pushInput(fromWindow(w));
         }
-        double frameClock = engine.clock() + (dt > 0.1 ? 0.1 : dt);
-        bool quitAfter = false;
-        for (; next < script.size() && script[next].at <= frameClock + 1e-9; ++next) {
-            const ScriptAction& a = script[next];
-            using K = ScriptAction::Kind;
-            if (a.kind == K::Dump) dump(engine, a.name);
-            else if (a.kind == K::Screenshot) screenshots.push_back(a.name);
-            else if (a.kind == K::Quit) quitAfter = true;
-            else if (a.kind == K::Tap) {
-                InputEvent down{InputEvent::Type::PointerDown, 0, a.x, a.y, {}, 0};
-                InputEvent up = down;
-                up.type = InputEvent::Type::PointerUp;
-                engine.pushInput(down);
-                engine.pushInput(up);
-            } else {
-                engine.pushInput(toInput(a));
-            }
-        }
-        engine.runFrame(dt);
-        if (!screenshots.empty() && !shown) {
-            for (const auto& file : screenshots) saveScreenshot(engine, nullptr, file);
-            screenshots.clear();
-        }
-        if (shown) shown->window.swap();
-        if (quitAfter) {
-            engine.emit("quit", {});
-            break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        dt = static_cast<double>(now - s.last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        s.last = now;
+        if (s.paused) return Step::Idle;  // game time stands still while minimised
+    }
+    double frameClock = engine.clock() + (dt > 0.1 ? 0.1 : dt);
+    bool quitAfter = false;
+    for (; s.next < s.script.size() && s.script[s.next].at <= frameClock + 1e-9; ++s.next) {
+        const ScriptAction& a = s.script[s.next];
+        using K = ScriptAction::Kind;
+        if (a.kind == K::Dump) dump(engine, a.name);
+        else if (a.kind == K::Screenshot) s.screenshots.push_back(a.name);
+        else if (a.kind == K::Quit) quitAfter = true;
+        else if (a.kind == K::Tap) {
+            InputEvent down{InputEvent::Type::PointerDown, 0, a.x, a.y, {}, 0};
+            InputEvent up = down;
+            up.type = InputEvent::Type::PointerUp;
+            engine.pushInput(down);
+            engine.pushInput(up);
+        } else {
+            engine.pushInput(toInput(a));
         }
     }
-    if (!options.screenshot.empty()) {
-        engine.drawAgain();
-        saveScreenshot(engine, shown.get(), options.screenshot);
+    engine.runFrame(dt);
+    if (!s.screenshots.empty() && !s.shown) {
+        for (const auto& file : s.screenshots) saveScreenshot(engine, nullptr, file);
+        s.screenshots.clear();
+    }
+    if (s.shown) s.shown->window.swap();
+    if (quitAfter) {
+        engine.emit("quit", {});
+        return Step::Over;
+    }
+    return Step::Go;
+}
+
+int GameRun::finish() {
+    State& s = *s_;
+    if (!s.options.screenshot.empty()) {
+        s.engine->drawAgain();
+        saveScreenshot(*s.engine, s.shown.get(), s.options.screenshot);
     }
     return 0;
+}
+
+int runGame(const Options& options, const std::function<void()>& registerScenes) {
+    int status = 0;
+    auto run = GameRun::start(options, registerScenes, status);
+    if (!run) return status;
+    for (auto step = run->frame(); step != GameRun::Step::Over; step = run->frame())
+        if (step == GameRun::Step::Idle) SDL_Delay(50);
+    return run->finish();
 }
 
 }  // namespace bt::engine

@@ -4,8 +4,33 @@
 #include "engine/core/options.h"
 
 #include <functional>
+#include <memory>
 
 namespace bt::engine {
+
+// One game from its start to its end, a frame at a time. Its state lives on the heap, so
+// a browser, which must get control back after every frame, can drive it from its own loop.
+class GameRun {
+public:
+    // Everything before the first frame: the script, the window, the engine, the first
+    // scene. None when the run cannot start; status then holds the exit status.
+    static std::unique_ptr<GameRun> start(const Options& options, const std::function<void()>& registerScenes,
+                                          int& status);
+    ~GameRun();
+
+    // Go: a frame ran. Idle: the window is minimised and game time stands still; wait a
+    // little before the next call. Over: the run has ended; call finish().
+    enum class Step { Go, Idle, Over };
+    Step frame();
+
+    // The closing screenshot, if asked for. Returns the exit status.
+    int finish();
+
+private:
+    GameRun();
+    struct State;
+    std::unique_ptr<State> s_;
+};
 
 // registerScenes registers every scene and the assets they share. Returns the exit status.
 int runGame(const Options& options, const std::function<void()>& registerScenes);

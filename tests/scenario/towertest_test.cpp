@@ -84,6 +84,15 @@ TEST(CommandLine, BadArgumentGivesStatusTwoAndTheUsage) {
     EXPECT_NE(run.errors.find("usage"), std::string::npos) << run.errors;
 }
 
+TEST(CommandLine, UnknownSceneGivesStatusTwoAndNamesIt) {
+    // A number too large for a scene index is refused like any unknown name, not a crash.
+    for (const char* scene : {"nowhere", "7", "99999999999999999999"}) {
+        GameRun run = runGame(scratch("badscene"), "", std::string("--frames 1 --scene ") + scene);
+        EXPECT_EQ(run.status, 2) << scene;
+        EXPECT_NE(run.errors.find(std::string("no scene \"") + scene + "\""), std::string::npos) << run.errors;
+    }
+}
+
 TEST(Settings, DamagedFileIsSetAsideAndTheGameStarts) {
     auto dir = scratch("damaged-settings");
     std::filesystem::create_directories(dir / "data");
