@@ -3,6 +3,10 @@
 #include "engine/core/runner.h"
 #include "scenes/scene_list.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/browser/browser_loop.h"
+#endif
+
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -18,5 +22,9 @@ int main(int argc, char** argv) {
     }
     // The shipped configuration, unless another is named.
     if (options->config.empty()) options->config = BT_DEFAULT_CONFIG;
+#ifdef __EMSCRIPTEN__
+    return bt::engine::runInBrowser(*options, bt::scenes::registerAll);
+#else
     return bt::engine::runGame(*options, bt::scenes::registerAll);
+#endif
 }

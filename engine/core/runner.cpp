@@ -257,6 +257,8 @@ GameRun::Step GameRun::frame() {
     return Step::Go;
 }
 
+void GameRun::flushTrace() { s_->engine->trace().flush(); }
+
 int GameRun::finish() {
     State& s = *s_;
     if (!s.options.screenshot.empty()) {

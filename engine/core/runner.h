@@ -23,6 +23,10 @@ public:
     enum class Step { Go, Idle, Over };
     Step frame();
 
+    // Hands the trace's buffered lines to its file, so that a page can read them while
+    // the game runs. Nothing when there is no trace.
+    void flushTrace();
+
     // The closing screenshot, if asked for. Returns the exit status.
     int finish();
 

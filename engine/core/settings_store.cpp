@@ -1,5 +1,9 @@
 #include "engine/core/settings_store.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/browser/browser_storage.h"
+#endif
+
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -188,6 +192,9 @@ bool SettingsStore::writeFile() const {
         return false;
     }
     syncDir(file_.parent_path());
+#ifdef __EMSCRIPTEN__
+    storeBrowserFiles();
+#endif
     return true;
 }
 
