@@ -111,7 +111,16 @@
 
   // The phone's back button steps back in the page's history: an extra entry stands in
   // front, each step back into it is the game's back key, and the entry is put back.
-  history.pushState({ blocktower: true }, '');
+  // Browsers skip entries made before the player has touched the page, so it is made then.
+  var guarded = false;
+  function guardBack() {
+    if (guarded) return;
+    guarded = true;
+    history.pushState({ blocktower: true }, '');
+  }
+  ['pointerdown', 'touchend', 'keydown'].forEach(function (name) {
+    window.addEventListener(name, guardBack, { capture: true });
+  });
   window.addEventListener('popstate', function () {
     if (!Module._bt_back_button) return;
     Module._bt_back_button(1);

@@ -1,0 +1,206 @@
+#!/usr/bin/python3
+"""The web build played in a real headless Chromium with software WebGL, as a phone player
+would: the page loads, the menu shows, a tap starts a match, a touched block pushed out by
+a held arrow scores, the phone's back button and Escape return to the menu, a setting
+survives a reload, and the canvas follows the screen's size and pixel density.
+
+tests/web/browser_test.py SITE_DIR [--shots DIR] [--measure]
+Prints what it measured (download size, time to the first frame, frames per second, heap).
+"""
+import argparse
+import gzip
+import json
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from devtools import Browser  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# Where the game puts its widgets on a 1280 x 720 screen.
+START_BUTTON = (384, 425)
+MIDDLE_BLOCK = (640, 465)
+LEFT_ARROW = (1054, 632)
+EMPTY_SKY = (300, 300)
+
+failures = []
+
+
+def check(ok, what):
+    print(("ok    " if ok else "FAIL  ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+class Game:
+    """One page of the game in the browser, and its trace read back from the page's memory."""
+
+    def __init__(self, browser, url):
+        self.browser, self.url = browser, url
+
+    def open(self, query="trace=1"):
+        self.browser.send("Page.navigate", url=f"{self.url}?{query}")
+        time.sleep(0.2)
+        return self.browser.wait_for("window.Module && Module.page.firstFrameMs", 60, "the first frame")
+
+    def events(self, ev=None, **fields):
+        text = self.browser.evaluate(
+            "(function(){try{return Module.FS.readFile('/trace.jsonl',{encoding:'utf8'})}catch(e){return ''}})()")
+        lines = [json.loads(line) for line in text.splitlines() if line.strip()]
+        return [e for e in lines if (ev is None or e["ev"] == ev) and all(e.get(k) == v for k, v in fields.items())]
+
+    def wait_event(self, timeout, what, ev, **fields):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            found = self.events(ev, **fields)
+            if found:
+                return found
+            time.sleep(0.1)
+        return []
+
+    def fps(self, seconds=3):
+        return self.browser.evaluate("""new Promise(function (done) {
+            var n = 0, start = performance.now();
+            function step(now) { n++; if (now - start < %d) requestAnimationFrame(step); else done(n * 1000 / (now - start)); }
+            requestAnimationFrame(step);
+          })""" % (seconds * 1000))
+
+
+def download_sizes(site):
+    sizes = {}
+    for name in sorted(os.listdir(site)):
+        data = open(os.path.join(site, name), "rb").read()
+        sizes[name] = (len(data), len(gzip.compress(data, 9)))
+    return sizes
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("site")
+    parser.add_argument("--shots", default=None)
+    parser.add_argument("--measure", action="store_true", help="also measure frame rates and phone-sized shots")
+    args = parser.parse_args()
+    shots = args.shots or os.path.join(os.path.dirname(os.path.abspath(args.site)), "shots")
+    os.makedirs(shots, exist_ok=True)
+
+    server = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve"), args.site, "0"],
+                              stdout=subprocess.PIPE, text=True)
+    url = server.stdout.readline().split()[-1]
+    browser = Browser(1280, 720)
+    try:
+        run(browser, url, shots, args.measure, args.site)
+    finally:
+        browser.close()
+        server.terminate()
+        server.wait()
+    if failures:
+        print(f"{len(failures)} browser check(s) failed: " + "; ".join(failures))
+        return 1
+    print("every browser check passed")
+    return 0
+
+
+def run(browser, url, shots, measure, site):
+    game = Game(browser, url)
+    browser.screen(1280, 720)
+    first = game.open("trace=1&lang=en")
+    browser.evaluate("Module.onFilesStored = function () { Module.storedAt = performance.now(); }")
+    check(bool(first), f"the page loads and draws its first frame ({first:.0f} ms after navigation)")
+    check(bool(game.wait_event(5, "menu", "scene", index=0)), "the menu is the first scene")
+    time.sleep(1.5)  # the menu fades in
+    width, height, colours, bright = browser.screenshot(os.path.join(shots, "menu-1280x720.png"))
+    check((width, height) == (1280, 720), f"the screenshot is 1280 x 720 ({width} x {height})")
+    check(colours > 2000, f"the menu is drawn in many colours ({colours})")
+    check(bright(START_BUTTON[0] - 110, START_BUTTON[1] - 20, 220, 40) > 0.08,
+          "the start button's text is drawn on it")
+    check(game.events("text", object="OyunaBaslaYazi")[-1]["text"] == "Start Game", "the start button reads Start Game")
+    if measure:
+        print(f"measure  fps in the menu: {game.fps():.1f}")
+
+    audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+    before = browser.evaluate(audio)
+    browser.tap(*START_BUTTON)
+    check(bool(game.wait_event(10, "match", "scene", index=1)), "a tap on the start button loads the match")
+    after = browser.wait_for(f"({audio}) === 'running' && 'running'", 3, "sound") if before != "none" else "none"
+    check(before != "running" and after == "running", f"sound starts on the first touch ({before} -> {after})")
+
+    time.sleep(1.2)
+    score = game.events("text", object="SkorText")[-1]["text"]
+    browser.tap(*MIDDLE_BLOCK, finger=1)
+    time.sleep(0.2)
+    # One finger holds the arrow while another touches and leaves the sky: each its own pointer.
+    browser.touch("touchStart", [(2, *LEFT_ARROW)])
+    time.sleep(0.5)
+    browser.touch("touchStart", [(2, *LEFT_ARROW), (3, *EMPTY_SKY)])
+    time.sleep(0.1)
+    browser.touch("touchMove", [(2, *LEFT_ARROW)])  # finger 3 lifts
+    time.sleep(2.5)
+    browser.touch("touchEnd", [])
+    scored = game.wait_event(4, "score", "text", object="SkorText")
+    check(bool(scored) and scored[-1]["text"] != score,
+          f"a touched block pushed out by a held arrow scores ({score} -> {scored[-1]['text'] if scored else '?'})")
+    _, _, colours, _ = browser.screenshot(os.path.join(shots, "match-1280x720.png"))
+    check(colours > 2000, f"the match is drawn in many colours ({colours})")
+    if measure:
+        print(f"measure  fps in a match: {game.fps():.1f}")
+        heap = browser.evaluate("Module.HEAPU8.length")
+        print(f"measure  wasm heap: {heap / 1048576:.0f} MiB")
+
+    menus = len(game.events("scene", index=0))
+    # As the phone's back button does: one step back in the page's history.
+    entries = browser.send("Page.getNavigationHistory")
+    browser.send("Page.navigateToHistoryEntry", entryId=entries["entries"][entries["currentIndex"] - 1]["id"])
+    check(len(game.wait_event(5, "back", "scene", index=0)) > menus, "the phone's back button returns to the menu")
+
+    time.sleep(1.0)
+    browser.tap(*START_BUTTON)
+    matches = len(game.events("scene", index=1))
+    check(bool(game.wait_event(10, "match again", "scene", index=1)) and matches >= 1, "the match starts again")
+    time.sleep(1.0)
+    menus = len(game.events("scene", index=0))
+    written = browser.evaluate("performance.now()")
+    browser.key("Escape", "Escape", 27)
+    time.sleep(1.0)
+    check(len(game.events("scene", index=0)) > menus, "Escape returns to the menu")
+
+    # A setting written in one visit is there in the next: the menu counts its visits.
+    visits = game.events("setting", key="Reklam")
+    browser.wait_for(f"Module.storedAt > {written}", 5, "the settings to reach the browser's database")
+    game.open("trace=1&lang=en")
+    game.wait_event(5, "menu", "scene", index=0)
+    last = visits[-1]["value"]
+    again = game.wait_event(3, "visit count", "setting", key="Reklam")
+    check(bool(again) and again[0]["value"] == (0 if last == 11 else last + 1),
+          f"a setting survives a reload (visit count {last} -> {again[0]['value'] if again else '?'})")
+
+    # The canvas follows the screen: a resize, and a phone's pixel density.
+    browser.screen(1000, 600)
+    size = browser.wait_for("var c = document.getElementById('canvas'); c.width == 1000 && c.height == 600 && [c.width, c.height]",
+                            5, "the canvas to follow a resize")
+    check(size == [1000, 600], f"the canvas follows a resize ({size})")
+    browser.screen(800, 360, scale=3, mobile=True)
+    game.open("lang=en")
+    size = browser.wait_for("var c = document.getElementById('canvas'); c.width > 0 && [c.width, c.height]", 5, "a canvas")
+    check(size == [2400, 1080], f"at 800 x 360 with pixel ratio 3 the canvas has 2400 x 1080 pixels ({size})")
+    if measure:
+        time.sleep(1.5)
+        browser.screenshot(os.path.join(shots, "menu-2400x1080.png"))
+        browser.tap(*(v * 800 // 1280 for v in START_BUTTON))
+        time.sleep(3)
+        browser.screenshot(os.path.join(shots, "match-2400x1080.png"))
+    browser.screen(360, 800, scale=3, mobile=True)
+    time.sleep(0.3)
+    shown = browser.evaluate("getComputedStyle(document.getElementById('turn')).display")
+    check(shown != "none", "an upright phone is asked to turn sideways")
+    browser.screenshot(os.path.join(shots, "upright-360x800.png"))
+    if measure:
+        for name, (raw, packed) in download_sizes(site).items():
+            print(f"measure  {name}: {raw / 1024:.0f} KiB, {packed / 1024:.0f} KiB gzip")
+        print(f"measure  download in all: {sum(p for _, p in download_sizes(site).values()) / 1024:.0f} KiB gzip")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
