@@ -24,6 +24,7 @@ START_BUTTON = (384, 425)
 MIDDLE_BLOCK = (640, 465)
 LEFT_ARROW = (1054, 632)
 EMPTY_SKY = (300, 300)
+PROMOTION_CLOSE = (946, 186)
 
 failures = []
 
@@ -52,14 +53,24 @@ class Game:
         lines = [json.loads(line) for line in text.splitlines() if line.strip()]
         return [e for e in lines if (ev is None or e["ev"] == ev) and all(e.get(k) == v for k, v in fields.items())]
 
-    def wait_event(self, timeout, what, ev, **fields):
+    def wait_event(self, timeout, what, ev, more_than=0, **fields):
+        """The matching events once there are more than more_than of them; [] on time out."""
         deadline = time.time() + timeout
         while time.time() < deadline:
             found = self.events(ev, **fields)
-            if found:
+            if len(found) > more_than:
                 return found
             time.sleep(0.1)
         return []
+
+    def close_promotion(self):
+        """The menu shows our other games' panel on some visits; a tap would open the store."""
+        shown = self.events("active", object="Reklam")
+        if shown and shown[-1]["on"]:
+            self.browser.tap(*PROMOTION_CLOSE)
+            time.sleep(0.3)
+            shown = self.events("active", object="Reklam")
+            check(not shown[-1]["on"], "the promotion panel closes")
 
     def fps(self, seconds=3):
         return self.browser.evaluate("""new Promise(function (done) {
@@ -111,6 +122,7 @@ def run(browser, url, shots, measure, site):
     check(bool(first), f"the page loads and draws its first frame ({first:.0f} ms after navigation)")
     check(bool(game.wait_event(5, "menu", "scene", index=0)), "the menu is the first scene")
     time.sleep(1.5)  # the menu fades in
+    game.close_promotion()
     width, height, colours, bright = browser.screenshot(os.path.join(shots, "menu-1280x720.png"))
     check((width, height) == (1280, 720), f"the screenshot is 1280 x 720 ({width} x {height})")
     check(colours > 2000, f"the menu is drawn in many colours ({colours})")
@@ -128,7 +140,8 @@ def run(browser, url, shots, measure, site):
     check(before != "running" and after == "running", f"sound starts on the first touch ({before} -> {after})")
 
     time.sleep(1.2)
-    score = game.events("text", object="SkorText")[-1]["text"]
+    before = game.events("text", object="SkorText")
+    score = before[-1]["text"]
     browser.tap(*MIDDLE_BLOCK, finger=1)
     time.sleep(0.2)
     # One finger holds the arrow while another touches and leaves the sky: each its own pointer.
@@ -139,7 +152,7 @@ def run(browser, url, shots, measure, site):
     browser.touch("touchMove", [(2, *LEFT_ARROW)])  # finger 3 lifts
     time.sleep(2.5)
     browser.touch("touchEnd", [])
-    scored = game.wait_event(4, "score", "text", object="SkorText")
+    scored = game.wait_event(4, "score", "text", more_than=len(before), object="SkorText")
     check(bool(scored) and scored[-1]["text"] != score,
           f"a touched block pushed out by a held arrow scores ({score} -> {scored[-1]['text'] if scored else '?'})")
     _, _, colours, _ = browser.screenshot(os.path.join(shots, "match-1280x720.png"))
@@ -153,18 +166,18 @@ def run(browser, url, shots, measure, site):
     # As the phone's back button does: one step back in the page's history.
     entries = browser.send("Page.getNavigationHistory")
     browser.send("Page.navigateToHistoryEntry", entryId=entries["entries"][entries["currentIndex"] - 1]["id"])
-    check(len(game.wait_event(5, "back", "scene", index=0)) > menus, "the phone's back button returns to the menu")
+    check(bool(game.wait_event(5, "back", "scene", more_than=menus, index=0)), "the phone's back button returns to the menu")
 
     time.sleep(1.0)
-    browser.tap(*START_BUTTON)
+    game.close_promotion()
     matches = len(game.events("scene", index=1))
-    check(bool(game.wait_event(10, "match again", "scene", index=1)) and matches >= 1, "the match starts again")
+    browser.tap(*START_BUTTON)
+    check(bool(game.wait_event(10, "match again", "scene", more_than=matches, index=1)), "the match starts again")
     time.sleep(1.0)
     menus = len(game.events("scene", index=0))
     written = browser.evaluate("performance.now()")
     browser.key("Escape", "Escape", 27)
-    time.sleep(1.0)
-    check(len(game.events("scene", index=0)) > menus, "Escape returns to the menu")
+    check(bool(game.wait_event(5, "escape", "scene", more_than=menus, index=0)), "Escape returns to the menu")
 
     # A setting written in one visit is there in the next: the menu counts its visits.
     visits = game.events("setting", key="Reklam")
