@@ -195,13 +195,14 @@ def run(browser, url, shots, measure, site):
                             5, "the canvas to follow a resize")
     check(size == [1000, 600], f"the canvas follows a resize ({size})")
     browser.screen(800, 360, scale=3, mobile=True)
-    game.open("lang=en")
+    game.open("trace=1&lang=en")
     size = browser.wait_for("var c = document.getElementById('canvas'); c.width > 0 && [c.width, c.height]", 5, "a canvas")
     check(size == [2400, 1080], f"at 800 x 360 with pixel ratio 3 the canvas has 2400 x 1080 pixels ({size})")
     if measure:
         time.sleep(1.5)
         browser.screenshot(os.path.join(shots, "menu-2400x1080.png"))
-        browser.tap(*(v * 800 // 1280 for v in START_BUTTON))
+        game.close_promotion()
+        browser.tap(240, 212)  # the start button on an 800 x 360 screen
         time.sleep(3)
         browser.screenshot(os.path.join(shots, "match-2400x1080.png"))
     browser.screen(360, 800, scale=3, mobile=True)
