@@ -130,6 +130,9 @@ def run(browser, url, shots, measure, site):
           "the start button's text is drawn on it")
     check(game.events("text", object="OyunaBaslaYazi")[-1]["text"] == "Start Game", "the start button reads Start Game")
     if measure:
+        started = browser.evaluate("Module.page.startMs")
+        print(f"measure  navigation to first frame: {first:.0f} ms, of which the game's start (main() to the "
+              f"first frame) {first - started:.0f} ms")
         print(f"measure  fps in the menu: {game.fps():.1f}")
 
     audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"

@@ -88,6 +88,7 @@
         progress();
       }
     },
+    onRuntimeInitialized: function () { Module.page.startMs = performance.now(); },
     firstFrame: function () {
       Module.page.firstFrameMs = performance.now();
       $('loading').classList.add('hidden');
