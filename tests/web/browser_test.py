@@ -11,9 +11,12 @@ import argparse
 import gzip
 import json
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import Browser  # noqa: E402
@@ -97,21 +100,67 @@ def main():
     shots = args.shots or os.path.join(os.path.dirname(os.path.abspath(args.site)), "shots")
     os.makedirs(shots, exist_ok=True)
 
-    server = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve"), args.site, "0"],
+    # The site as built, with the page that runs the game headless beside it.
+    served = tempfile.mkdtemp(prefix="bt-web-site-")
+    shutil.copytree(args.site, served, dirs_exist_ok=True)
+    shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "headless.html"), served)
+    server = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve"), served, "0"],
                               stdout=subprocess.PIPE, text=True)
     url = server.stdout.readline().split()[-1]
     browser = Browser(1280, 720)
     try:
+        same_trace(browser, url)
         run(browser, url, shots, args.measure, args.site)
     finally:
         browser.close()
         server.terminate()
         server.wait()
+        shutil.rmtree(served, ignore_errors=True)
     if failures:
         print(f"{len(failures)} browser check(s) failed: " + "; ".join(failures))
         return 1
     print("every browser check passed")
     return 0
+
+
+# A match in which a block is pushed out and the tower is looked at block by block.
+SAME_RUN = "".join([
+    "at 0.05 scrollbar \"OyunSureScrollBar\" 1\n",
+    "at 0.1 press widget \"OyunaBasla\"\nat 0.15 release widget \"OyunaBasla\"\n",
+    "at 1.0 press object \"16\"\nat 1.05 release object \"16\"\n",
+    "at 1.2 press widget \"SolYon\"\nat 3.5 release widget \"SolYon\"\n",
+    *[f"at 5.0 dump object \"{n}\"\n" for n in range(0, 54, 5)],
+    "at 5.1 quit\n"])
+SAME_ARGS = ["--headless", "--seed", "7", "--lang", "en", "--data-dir", "/data", "--script", "/script.txt"]
+
+
+def same_trace(browser, url):
+    """The web build and the desktop build write the same trace, byte for byte, for the same run."""
+    desktop = os.path.join(os.environ.get("BT_BUILD_DIR", os.path.join(ROOT, "build")), "blocktower")
+    if not os.path.exists(desktop):
+        print(f"skip  the same trace as the desktop build: no {desktop}")
+        return
+    scratch = tempfile.mkdtemp(prefix="bt-web-trace-")
+    try:
+        with open(os.path.join(scratch, "script.txt"), "w") as f:
+            f.write(SAME_RUN)
+        args = [a.replace("/data", os.path.join(scratch, "data")).replace("/script.txt", os.path.join(scratch, "script.txt"))
+                for a in SAME_ARGS]
+        subprocess.run([desktop, *args, "--trace", os.path.join(scratch, "trace.jsonl")], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        expected = open(os.path.join(scratch, "trace.jsonl"), encoding="utf-8").read()
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    query = urllib.parse.urlencode({"args": json.dumps(SAME_ARGS + ["--trace", "/trace.jsonl"]), "script": SAME_RUN})
+    browser.send("Page.navigate", url=f"{url}headless.html?{query}")
+    time.sleep(0.3)
+    browser.wait_for("window.gameStatus !== undefined", 60, "the headless run to end")
+    got = browser.evaluate("Module.FS.readFile('/trace.jsonl', {encoding: 'utf8'})")
+    first = next((i for i, (a, b) in enumerate(zip(expected.splitlines(), got.splitlines())) if a != b), None)
+    detail = "" if first is None else f": line {first + 1} reads {got.splitlines()[first]!r}, " \
+                                      f"the desktop's {expected.splitlines()[first]!r}"
+    check(got == expected, f"the web build's trace of a scripted match is the desktop's, byte for byte "
+                           f"({len(expected.splitlines())} lines{detail})")
 
 
 def run(browser, url, shots, measure, site):
