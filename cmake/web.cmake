@@ -51,6 +51,10 @@ file(GLOB bt_page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
 # SDL's sound needs two of emscripten's script functions that nothing else pulls in; their
 # names start with '$', which a link command line cannot carry unharmed, hence the file.
 function(bt_web_game target)
+  # Only the script reader throws, and it catches its own errors before they leave it; the
+  # rest, the frame loop above all, is built without exception support.
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/engine/core/script.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
+  target_link_options(${target} PRIVATE -fexceptions)
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${bt_site})
   target_compile_definitions(${target} PRIVATE BT_DEFAULT_CONFIG="/config/blocktower.conf")
   target_link_options(${target} PRIVATE

@@ -110,6 +110,7 @@ def main():
     browser = Browser(1280, 720)
     try:
         same_trace(browser, url)
+        bad_script(browser, url)
         run(browser, url, shots, args.measure, args.site)
     finally:
         browser.close()
@@ -161,6 +162,18 @@ def same_trace(browser, url):
                                       f"the desktop's {expected.splitlines()[first]!r}"
     check(got == expected, f"the web build's trace of a scripted match is the desktop's, byte for byte "
                            f"({len(expected.splitlines())} lines{detail})")
+
+
+def bad_script(browser, url):
+    """A script line that cannot be read stops the web build's run with its line number, as on the desktop."""
+    script = "at 0.1 press widget \"OyunaBasla\"\nat two quit\n"
+    query = urllib.parse.urlencode({"args": json.dumps(SAME_ARGS), "script": script})
+    browser.send("Page.navigate", url=f"{url}headless.html?{query}")
+    time.sleep(0.3)
+    status = browser.wait_for("window.gameStatus !== undefined && String(window.gameStatus)", 30, "the run to stop")
+    errors = browser.evaluate("(window.errors || []).join('\\n')")
+    check(status == "2" and "line 2" in errors, f"a bad script line stops the web build's run with status 2 "
+                                                f"({status}: {errors.strip()[:90]})")
 
 
 def run(browser, url, shots, measure, site):
