@@ -18,8 +18,11 @@ class Browser:
         binary = shutil.which("chromium")
         if not binary:
             raise RuntimeError("Debian's chromium is not installed")
+        # WebGL in software: Chromium's own SwiftShader by default; BT_WEB_ANGLE=gl-egl draws
+        # through the system's Mesa (llvmpipe) as the desktop build does without a GPU.
+        angle = os.environ.get("BT_WEB_ANGLE", "swiftshader")
         flags = ["--headless=new", "--remote-debugging-port=0", f"--user-data-dir={self.profile}",
-                 "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
+                 f"--use-angle={angle}", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
                  f"--window-size={width},{height}", "--no-first-run", "--no-default-browser-check",
                  "--disable-background-timer-throttling", "--disable-renderer-backgrounding"]
         if os.geteuid() == 0:
