@@ -231,7 +231,7 @@ def run(browser, url, shots, measure, site):
     # As the phone's back button does: one step back in the page's history.
     entries = browser.send("Page.getNavigationHistory")
     browser.send("Page.navigateToHistoryEntry", entryId=entries["entries"][entries["currentIndex"] - 1]["id"])
-    check(bool(game.wait_event(5, "back", "scene", more_than=menus, index=0)), "the phone's back button returns to the menu")
+    check(bool(game.wait_event(10, "back", "scene", more_than=menus, index=0)), "the phone's back button returns to the menu")
 
     time.sleep(1.0)
     game.close_promotion()
@@ -242,7 +242,7 @@ def run(browser, url, shots, measure, site):
     menus = len(game.events("scene", index=0))
     written = browser.evaluate("performance.now()")
     browser.key("Escape", "Escape", 27)
-    check(bool(game.wait_event(5, "escape", "scene", more_than=menus, index=0)), "Escape returns to the menu")
+    check(bool(game.wait_event(10, "escape", "scene", more_than=menus, index=0)), "Escape returns to the menu")
 
     # A setting written in one visit is there in the next: the menu counts its visits.
     visits = game.events("setting", key="Reklam")

@@ -124,8 +124,13 @@
   });
   window.addEventListener('popstate', function () {
     if (!Module._bt_back_button) return;
+    // Held through two of the game's frames, however slow they are, so the game sees it.
     Module._bt_back_button(1);
-    setTimeout(function () { Module._bt_back_button(0); }, 60);
+    requestAnimationFrame(function () {
+      requestAnimationFrame(function () {
+        requestAnimationFrame(function () { Module._bt_back_button(0); });
+      });
+    });
     history.pushState({ blocktower: true }, '');
   });
 
