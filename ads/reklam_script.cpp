@@ -9,7 +9,8 @@
 namespace bt {
 
 void ReklamScript::onCreate() {
-    ReklamSayisi = getSetting("Reklam");
+    // -1 is what the cycle's last step leaves for a moment (see below).
+    ReklamSayisi = getSettingInRange("Reklam", -1, 11);
     if (ReklamSayisi == 1 || ReklamSayisi == 3 || ReklamSayisi == 6) {
         setImageSprite(Reklam, Vendrik);
         hangiReklam = 0;
@@ -27,8 +28,9 @@ void ReklamScript::onCreate() {
         hangiReklam = 1;
         setActive(Reklam, true);
     }
-    logLine(std::to_string(getSetting("Reklam")));
-    setSetting("Reklam", getSetting("Reklam") + 1);
+    int step = ReklamSayisi == 11 ? -1 : ReklamSayisi;
+    logLine(std::to_string(step));
+    setSetting("Reklam", step + 1);
 }
 
 void ReklamScript::ReklamExit() { setActive(Reklam, false); }

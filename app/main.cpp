@@ -1,6 +1,7 @@
 // blocktower: the command line, then the game, windowed or headless.
 #include "engine/core/options.h"
 #include "engine/core/runner.h"
+#include "engine/core/stop_signals.h"
 #include "scenes/scene_list.h"
 
 #ifdef __EMSCRIPTEN__
@@ -20,11 +21,12 @@ int main(int argc, char** argv) {
         std::printf("%s", bt::engine::usage().c_str());
         return 0;
     }
-    // The shipped configuration, unless another is named.
-    if (options->config.empty()) options->config = BT_DEFAULT_CONFIG;
 #ifdef __EMSCRIPTEN__
     return bt::engine::runInBrowser(*options, bt::scenes::registerAll);
 #else
-    return bt::engine::runGame(*options, bt::scenes::registerAll);
+    int status = bt::engine::runGame(*options, bt::scenes::registerAll);
+    // The game has ended its frame and closed its files; now the caller learns why it stopped.
+    bt::engine::dieOfStopSignal();
+    return status;
 #endif
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,30 +80,74 @@ std::unique_ptr<Offscreen> open(benchmark::State& state, int width, int height) 
     return gl;
 }
 
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// Draws and finishes a frame per iteration, changed by `step` first. Besides the wall
+// time it reports the CPU time of the whole process (the rasteriser's threads too),
+// which other work on a busy machine disturbs far less.
+template <typename Step>
+void timeFrames(benchmark::State& state, Offscreen& gl, Frame& frame, int width, int height, Step step) {
+    gl.renderer.draw(frame, width, height);
+    gl.renderer.finish();
+    std::vector<double> ms, cpuMs;
+    int n = 0;
+    for (auto _ : state) {
+        step(frame, n++);
+        const auto start = Clock::now();
+        const double cpuStart = processCpuSeconds();
+        gl.renderer.draw(frame, width, height);
+        gl.renderer.finish();
+        const std::chrono::duration<double> took = Clock::now() - start;
+        cpuMs.push_back((processCpuSeconds() - cpuStart) * 1000);
+        state.SetIterationTime(took.count());
+        ms.push_back(took.count() * 1000);
+        gl.window.swap();
+    }
+    state.counters["median_ms"] = median(ms);
+    state.counters["cpu_ms"] = median(cpuMs);
+}
+
 // moving: one block slides a little every frame, so the shadow map is redrawn each time
-// (while everything is still, the renderer keeps it).
-void towerFrame(benchmark::State& state, bool moving) {
+// (while everything is still, the renderer keeps it); outlined: that block carries the
+// selection outline, as a block the player pushes does.
+void towerFrame(benchmark::State& state, bool moving, bool outlined = false) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     auto gl = open(state, width, height);
     if (!gl) return;
     Frame frame = towerFrame(width);
-    gl->renderer.draw(frame, width, height);
-    gl->renderer.finish();
-    std::vector<double> ms;
-    for (auto _ : state) {
-        if (moving) frame.meshes[20].model[3].x += 0.001f;
-        const auto start = Clock::now();
-        gl->renderer.draw(frame, width, height);
-        gl->renderer.finish();
-        const std::chrono::duration<double> took = Clock::now() - start;
-        state.SetIterationTime(took.count());
-        ms.push_back(took.count() * 1000);
-        gl->window.swap();
-    }
-    std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
+    timeFrames(state, *gl, frame, width, height, [moving, outlined](Frame& f, int) {
+        if (moving) f.meshes[20].model[3].x += 0.001f;
+        if (outlined) f.outlined.assign(1, f.meshes[20]);
+    });
 }
+
+// The bomb going off beside the tower: four blasts at the dynamite sticks, replayed over
+// their whole life (fire, smoke, debris), with the blocks moving.
+void BM_ExplosionFrame(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    auto gl = open(state, width, height);
+    if (!gl) return;
+    Frame frame = towerFrame(width);
+    for (glm::vec3 stick : {glm::vec3(2.9f, 1.4f, -2.2f), glm::vec3(2.4f, 1.4f, -2.7f), glm::vec3(1.9f, 1.4f, -2.2f),
+                            glm::vec3(2.4f, 1.4f, -1.7f)})
+        frame.effects.push_back({EffectKind::Explosion, stick, 0.f});
+    timeFrames(state, *gl, frame, width, height, [](Frame& f, int n) {
+        for (EffectDraw& e : f.effects) e.age = static_cast<float>(n % 150) / 60.f;
+        for (std::size_t i = 5; i < f.meshes.size(); ++i) f.meshes[i].model[3].x += 0.001f;
+    });
+}
+BENCHMARK(BM_ExplosionFrame)->Args({1280, 720})->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_TowerFrameStill(benchmark::State& state) { towerFrame(state, false); }
 void BM_TowerFrameMoving(benchmark::State& state) { towerFrame(state, true); }
@@ -110,6 +155,8 @@ BENCHMARK(BM_TowerFrameStill)->Args({1280, 720})->Args({720, 1280})->Iterations(
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TowerFrameMoving)->Args({1280, 720})->Args({720, 1280})->Iterations(300)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+void BM_TowerFrameMovingOutlined(benchmark::State& state) { towerFrame(state, true, true); }
+BENCHMARK(BM_TowerFrameMovingOutlined)->Args({1280, 720})->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Window, context, shaders, font and the first finished frame.
 void BM_StartUpToFirstFrame(benchmark::State& state) {

@@ -56,7 +56,8 @@ function(bt_web_game target)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/engine/core/script.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
   target_link_options(${target} PRIVATE -fexceptions)
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${bt_site})
-  target_compile_definitions(${target} PRIVATE BT_DEFAULT_CONFIG="/config/blocktower.conf")
+  # The page's program folder is the root, so the configuration packed at /config is the
+  # one the game finds beside itself, as in a fresh desktop build.
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/audio-functions.json

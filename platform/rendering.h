@@ -18,6 +18,11 @@ struct Sprite {
 Colour materialColour(ObjectRef object);
 void setMaterialColour(ObjectRef object, Colour colour);
 
+// Rings the object's mesh with a bright outline, seen even where other objects hide
+// part of it; one object at a time (a new one takes it over, none clears it). It leaves
+// the material colour alone and ends with the object or its scene.
+void setSelectionOutline(ObjectRef object);
+
 // Objects that display a sprite in the world.
 void setDisplayedSprite(ObjectRef object, Sprite sprite);
 void setSpriteVisible(ObjectRef object, bool visible);

@@ -7,5 +7,8 @@ namespace bt {
 int getSetting(std::string_view key);  // 0 when absent
 bool hasSetting(std::string_view key);
 void setSetting(std::string_view key, int value);
+// The stored value brought into [min, max] (0 when absent, then brought in too); a value
+// found outside is logged once per read, so a damaged or hand-edited file shows.
+int getSettingInRange(std::string_view key, int min, int max);
 
 }  // namespace bt

@@ -24,11 +24,11 @@ constexpr Colour messageInk{0.14f, 0.18f, 0.28f, 1};
 // The panel hangs in front of the camera rather than in the interface layer, so that its
 // animation can slide it, text and all, down from above the screen's top edge.
 void buildNotification(YeniOyunPcScripti& match, ObjectRef camera) {
-    constexpr Vec3 settled{0, 0.64f, 2};
+    constexpr Vec3 settled{0, 0.7f, 2};
     ObjectRef panel = createObject("BildirimAnimator", camera, settled);
-    addSpriteDisplay(panel, assets::library().notificationPanel, {1.7f, 0.46f});
+    addSpriteDisplay(panel, assets::library().notificationPanel, {1.6f, 0.43f});
     addAnimator(panel, {AnimationState{"BildirimAcma",
-                                       {{0, {0, 1.3f, 2}, {}}, {0.32f, {0, 0.6f, 2}, {}}, {0.45f, settled, {}}},
+                                       {{0, {0, 1.3f, 2}, {}}, {0.32f, {0, 0.66f, 2}, {}}, {0.45f, settled, {}}},
                                        false}});
     ObjectRef text = createObject("BildirimText", panel, {0, 0.02f, 0});
     addWorldText(text, "", 0.12f, messageInk);
@@ -49,9 +49,10 @@ void buildStatus(YeniOyunPcScripti& match) {
     match.SkorText = textWidget("SkorText", score, placed({1, 0.5f}, {1, 0.5f}, {-18, 0}, {110, 70}), "0", 54,
                                 colours::white, TextAlign::Right);
 
-    match.AceleEtPanel = imageWidget("AceleEtPanel", {}, placed({0.5f, 0}, {0.5f, 0}, {0, 226}, {560, 76}), lib.panel, hurryRed);
-    match.AceleEtText = textWidget("AceleEtText", match.AceleEtPanel, Layout{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {530, 60}, false},
-                                   "", 38, colours::white);
+    // Under the clock it counts for, beside the tower rather than over its top floors.
+    match.AceleEtPanel = imageWidget("AceleEtPanel", {}, placed({0, 0}, {20, 146}, {430, 64}), lib.panel, hurryRed);
+    match.AceleEtText = textWidget("AceleEtText", match.AceleEtPanel, Layout{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {410, 52}, false},
+                                   "", 30, colours::white);
     setActive(match.AceleEtPanel, false);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
 #include "scenes/bomb_match_hud.h"
+#include "scenes/overlays.h"
 #include "scenes/tower_layout.h"
 
 #include <cstdint>
@@ -25,7 +26,9 @@ namespace {
 
 constexpr int floors = 17;
 constexpr Vec3 towerFoot{0, 1, 0};  // on top of the pedestal
-constexpr Vec3 bombAt{2.4f, 0, -2.2f};  // on the ground, off the lines along which pushed blocks fall
+// On the ground, off the lines along which pushed blocks fall, and near enough to the
+// tower that the camera keeps it above the screen's bottom edge from every side.
+constexpr Vec3 bombAt{2.0f, 0, -1.85f};
 
 ObjectRef sound(std::string_view name, SoundClip clip, float volume = 1, bool loop = false, bool playOnCreate = false) {
     ObjectRef o = createObject(name);
@@ -89,10 +92,12 @@ void buildBomb(YeniOyunPcScripti& match) {
 }
 
 // The rig stands on the tower's axis; the camera sits behind it, opposite its forward
-// axis, so turning the rig's forward away from a block brings that block into view.
+// axis, so turning the rig's forward away from a block brings that block into view. Far
+// enough back that the tower's top stays below the turn panel and the bomb above the
+// bottom edge as the rig turns.
 ObjectRef buildCameraRig(YeniOyunPcScripti& match) {
     ObjectRef rig = createObject("Kamera", {}, {0, 3.3f, 0});
-    Vec3 eye{0, 1.8f, -11.f};
+    Vec3 eye{0, 1.9f, -12.5f};
     ObjectRef camera = createObject("Main Camera", rig, eye, rotationLookingAlong(Vec3{0, 0.75f, 0} - eye, {0, 1, 0}, {}));
     addCamera(camera, 52);
     match.Kamera = rig;
@@ -110,9 +115,13 @@ void buildBombMatch() {
     ObjectRef controller = createObject("YeniOyunPcScripti");
     auto& match = addBehaviour<YeniOyunPcScripti>(controller);
     match.CekilecekSayilar = computerCandidates();
-    // Stronger than the defaults and lifting: the tower is thrown apart, not nudged.
+    // Stronger than the default. No upward modifier: blasted from the bomb itself, each
+    // floor is thrown along its own line (the low ones outwards, the high ones upwards),
+    // so the tower scatters; a centre pushed below the ground would make those lines
+    // nearly parallel and send the tower off as one column.
+    match.radius = 10;
     match.power = 14;
-    match.upforce = 2;
+    match.upforce = 0;
 
     buildGround("zemin", "zemin");
     buildTable("Masa", "masa", towerFoot);
@@ -149,9 +158,11 @@ void buildBombMatch() {
     buildBalanceWatcher(match);
 
     if (autoplayRequested()) {
-        ObjectRef bot = createObject("OtomatikOyuncu");
-        addBehaviour<OtomatikOyuncu>(bot).oyun = &match;
+        auto& bot = addBehaviour<OtomatikOyuncu>(createObject("OtomatikOyuncu"));
+        bot.oyun = controller;
+        bot.solYon = findObject("SolYon");
     }
+    addScreenFade();
 }
 
 }  // namespace bt::scenes

@@ -5,6 +5,8 @@
 #include "game/classic/gerihareket2.h"
 #include "game/classic/ilerihareket2.h"
 #include "game/classic/kuphareket2.h"
+#include "game/classic/tekraroyna.h"
+#include "game/free/anladimbutonu.h"
 #include "platform/system.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
@@ -54,7 +56,7 @@ void buildClassicMatch() {
                    // The top floor's middle block reaches the balance check's volume
                    // only when the tower has fallen.
                    if (k == 52) setObjectTag(block, "denge");
-                   if (bot) bot->blocks.push_back({block, &b, k + 1});
+                   if (bot) bot->blocks.push_back({block, k + 1});
                });
 
     Quat yaw = quatFromEuler({0, viewYaw, 0});
@@ -62,16 +64,17 @@ void buildClassicMatch() {
     buildBalanceCheck(tableTop + Vec3{0, 1, 0}, {16, 4, 16});
 
     addBehaviour<gerihareket2>(buildPushButton("gerihareket2", false));
-    auto& forward = addBehaviour<ilerihareket2>(buildPushButton("ilerihareket2", true));
+    ObjectRef forward = buildPushButton("ilerihareket2", true);
+    addBehaviour<ilerihareket2>(forward);
     buildPushCaption();
     buildCameraButtons(view.kamera);
-    tekraroyna& replay = buildReplayButton();
-    Anladımbutonu& instructions = buildInstructions(view.camera);
+    ObjectRef replay = buildReplayButton().self();
+    ObjectRef instructions = buildInstructions(view.camera).self();
 
     if (bot) {
-        bot->instructions = &instructions;
-        bot->forward = &forward;
-        bot->replay = &replay;
+        bot->instructions = instructions;
+        bot->forward = forward;
+        bot->replay = replay;
     }
 
     addMusicSwitch();

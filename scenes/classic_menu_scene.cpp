@@ -29,7 +29,8 @@ constexpr Colour lightText{1, 0.97f, 0.9f, 1};
 
 // The hand's track, in reference pixels of the screen's top centre: one unit of the
 // hand's height is 24 pixels, and height −8 (the match button's threshold) is at y 300.
-constexpr float handTipX = 290;
+// Its tip runs down over the right part of the mode buttons, which it presses.
+constexpr float handTipX = 170;
 constexpr float thresholdY = 300;
 constexpr float pixelsPerUnit = 24;
 constexpr float handRestHeight = -3;
@@ -72,15 +73,17 @@ void buildBackdrop() {
     setSkyColour({0.62f, 0.76f, 0.9f, 1});
     setLightDirection({-0.5f, -1.f, 0.4f});
     buildGround("Zemin", "Untagged");
-    buildTable("Masa", "Untagged", {-4.6f, 1, 2});
-    buildTower({10, {-4.6f, 1, 2}, 20}, [](int k) { return "Blok " + std::to_string(k); }, [](int, int, ObjectRef) {});
+    // Left of the mode buttons, clear of them at 16:9 and wider.
+    buildTable("Masa", "Untagged", {-5.4f, 1, 2});
+    buildTower({10, {-5.4f, 1, 2}, 20}, [](int k) { return "Blok " + std::to_string(k); }, [](int, int, ObjectRef) {});
 }
 
-// The logo is a picture in the world held in front of the camera, at the top centre.
+// The logo is a picture in the world held in front of the camera, at the top, a little
+// left of centre so the hand beside it has room.
 void buildLogo(ObjectRef camera) {
     constexpr float distance = 4, fov = 50;
     float unitsPerPixel = 2 * distance * std::tan(fov * 3.14159265f / 360.f) / 720.f;
-    Vec3 at{0, (360.f - 122.f) * unitsPerPixel, distance};
+    Vec3 at{-90 * unitsPerPixel, (360.f - 122.f) * unitsPerPixel, distance};
     ObjectRef logo = createObject("logoyazi1", camera, at, quatFromEuler({0, 180, 0}));
     addSpriteDisplay(logo, assets::library().logoTr, {440 * unitsPerPixel, 220 * unitsPerPixel});
 }

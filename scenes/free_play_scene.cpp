@@ -3,9 +3,11 @@
 // slots on top, until the tower falls into the balance check.
 #include "scenes/scene_list.h"
 
+#include "game/free/free_play_autoplayer.h"
 #include "game/free/gerihareket.h"
 #include "game/free/ilerihareket.h"
 #include "game/free/kuphareket.h"
+#include "platform/system.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
 #include "scenes/overlays.h"
@@ -22,9 +24,11 @@ namespace {
 
 // The blocks' first top slot ends at (13.40709, 5.543375, 5.31), lying along x: the
 // tower stands on that axis, and its top floor lies across it with its top 0.15 below.
+// Under the top floor lies a thin board, "denge", that no block behaviour moves: no
+// push can take it out alone, and it comes down only with the floors around it.
 constexpr int floors = 16;
-constexpr Vec3 towerFoot{13.40709f, 5.543375f - 0.15f - blockSize.y * floors, 5.31f};
-constexpr int balanceBlock = (floors - 1) * 3 + 1;  // the top floor's middle block
+constexpr float boardHeight = 0.08f;
+constexpr Vec3 towerFoot{13.40709f, 5.543375f - 0.15f - blockSize.y * floors - boardHeight, 5.31f};
 
 struct BlockParts {
     ObjectRef blok, blokneredencikacak, click, tahtadusme, efekt;
@@ -71,16 +75,25 @@ void buildFreePlay() {
     // Copies of the template are blocks like the others: pressed, pushed and rebuilt in turn.
     attachBlock(parts.blok, parts);
     makeTemplate(parts.blok);
-    buildTower({floors, towerFoot, 0}, blockName, [&](int k, int, ObjectRef block) {
-        attachBlock(block, parts);
-        if (k == balanceBlock) setObjectTag(block, "denge");
-    });
+    auto attach = [&](int, int, ObjectRef block) { attachBlock(block, parts); };
+    buildTower({floors - 1, towerFoot, 0}, blockName, attach);
+    Vec3 boardFoot = towerFoot + Vec3{0, blockSize.y * (floors - 1), 0};
+    ObjectRef board = createObject("denge", {}, boardFoot + Vec3{0, boardHeight / 2, 0});
+    setLocalScale(board, {blockSize.x, boardHeight, blockSize.x});
+    addMesh(board, Shape::Box, {0.55f, 0.22f, 0.16f, 1}, true);
+    addBody(board, Body::Dynamic, 0.3f);
+    setObjectTag(board, "denge");
+    // The top floor lies across the one below the board, as every floor does.
+    constexpr int topFirst = (floors - 1) * 3;
+    buildTower({1, boardFoot + Vec3{0, boardHeight, 0}, 90}, [](int k) { return blockName(topFirst + k); },
+               attach);
 
     Vec3 axis{towerFoot.x, 0, towerFoot.z};
-    OrbitCamera camera = buildOrbitCamera(axis, -35, 4.3f, 15, 60);
+    OrbitCamera camera = buildOrbitCamera(axis, -35, 4.3f, 15, 76);
     // The camera rides behind its rig, so the whole tower and the slots above it show
-    // while the rig circles the tower's axis.
-    setLocalPosition(camera.camera, {0, 1.6f, -4.5f});
+    // while the rig circles the tower's axis; its distance, not a narrow view, frames
+    // the tower, so the view starts inside the zoom buttons' range.
+    setLocalPosition(camera.camera, {0, 1.2f, -2.4f});
     buildCameraButtons(camera.kamera);
 
     addBehaviour<gerihareket>(buildPushButton("gerihareket", false));
@@ -88,8 +101,8 @@ void buildFreePlay() {
     buildPushCaption();
     buildReplayButton();
 
-    // The top floor's middle block sinks into this low, wide box only when the tower falls,
-    // wherever the rubble holds it.
+    // The board sinks into this low, wide box only when the tower falls, wherever the
+    // rubble holds it.
     buildBalanceCheck(axis + Vec3{0, 1.6f, 0}, {40, 4, 40});
     ObjectRef result = createObject("scoretext");
     addWidget(result, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {700, 70}, false});
@@ -98,6 +111,7 @@ void buildFreePlay() {
     buildInstructions(camera.camera);
     addMusicSwitch();
     addScreenFade();
+    if (autoplayRequested()) addBehaviour<FreePlayAutoplayer>(createObject("FreePlayAutoplayer"));
 }
 
 }  // namespace bt::scenes

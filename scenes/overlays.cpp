@@ -1,5 +1,6 @@
 #include "scenes/overlays.h"
 
+#include "ads/promotion_backdrop.h"
 #include "ads/reklam_script.h"
 #include "ads/reklamtiklama.h"
 #include "scenes/assets/library.h"
@@ -30,9 +31,16 @@ void addMusicSwitch(Layout where) {
 }
 
 void addPromotionPanel() {
-    // The picture keeps above the banner strip at the bottom.
+    // A modal page: the dimmed backdrop, made first so it draws under the picture, takes
+    // every press that misses the picture. The picture keeps to the right half, clear of
+    // the menu's start button, and above the banner strip at the bottom.
+    ObjectRef backdrop = createObject("ReklamPerde");
+    addWidget(backdrop, {{}, {}, {}, {}, true});
+    addImage(backdrop, {}, {0, 0, 0, 0});
+    setActive(backdrop, false);
+
     ObjectRef panel = createObject("Reklam");
-    addWidget(panel, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -28}, {640, 320}, false});
+    addWidget(panel, {{1, 0.5f}, {1, 0.5f}, {-28, -10}, {560, 280}, false});
     addImage(panel, assets::library().promoFirst);
     addBehaviour<reklamtiklama>(panel);
     setActive(panel, false);
@@ -48,6 +56,10 @@ void addPromotionPanel() {
     addImage(close, assets::library().close);
     ReklamScript* owner = &promotion;
     addButton(close, [owner] { owner->ReklamExit(); });
+
+    auto& modal = addBehaviour<PromotionBackdrop>(script);
+    modal.panel = panel;
+    modal.backdrop = backdrop;
 }
 
 }  // namespace bt::scenes

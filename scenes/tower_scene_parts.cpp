@@ -7,9 +7,11 @@
 #include "game/free/dengekontrolu.h"
 #include "game/free/zoomarti.h"
 #include "game/free/zoomeksi.h"
+#include "platform/rendering.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -47,25 +49,34 @@ ObjectRef caption(std::string_view name, Layout where, std::string text, float p
 }
 
 // The arrows stand this far ahead of the camera; placing them from screen points keeps
-// them on the widgets they point at whatever the tower does.
+// them on the widgets they point at whatever the tower does. Like the widgets, a point
+// is measured from the left edge, the centre or the right edge (edge 0, 0.5, 1) of a
+// screen 720 reference pixels high; a wider screen than 16:9 sees more at the sides.
 constexpr float arrowDistance = 0.6f;
-constexpr float referenceW = 1280, referenceH = 720;
+constexpr float referenceH = 720;
 
-Vec3 aheadOfCamera(ObjectRef camera, float px, float py) {
+float screenAspect() {
+    float w = static_cast<float>(screenWidth()), h = static_cast<float>(screenHeight());
+    return h > 0 ? std::max(w / h, 16.f / 9.f) : 16.f / 9.f;
+}
+
+Vec3 aheadOfCamera(ObjectRef camera, float edge, float dx, float py) {
     float half = arrowDistance * std::tan(fieldOfView(camera) * 3.14159265f / 360.f);
-    return {(px / referenceW - 0.5f) * 2 * half * referenceW / referenceH, (0.5f - py / referenceH) * 2 * half, arrowDistance};
+    float aspect = screenAspect(), referenceW = referenceH * aspect;
+    float px = edge * referenceW + dx;
+    return {(px / referenceW - 0.5f) * 2 * half * aspect, (0.5f - py / referenceH) * 2 * half, arrowDistance};
 }
 
 float pixelsToCameraUnits(ObjectRef camera, float pixels) {
     return pixels / referenceH * 2 * arrowDistance * std::tan(fieldOfView(camera) * 3.14159265f / 360.f);
 }
 
-void arrow(ObjectRef camera, std::string_view tag, float px, float py, float screenDegrees) {
+void arrow(ObjectRef camera, std::string_view tag, float edge, float dx, float py, float screenDegrees) {
     // The quad faces its own +z; half a turn shows its face to the camera.
     Quat facing = quatMultiply(quatFromEuler({0, 180, 0}), quatFromEuler({0, 0, -screenDegrees}));
-    ObjectRef a = createObject(tag, camera, aheadOfCamera(camera, px, py), facing);
+    ObjectRef a = createObject(tag, camera, aheadOfCamera(camera, edge, dx, py), facing);
     float side = pixelsToCameraUnits(camera, 96);
-    addSpriteDisplay(a, assets::library().arrowRight, {side, side});
+    addSpriteDisplay(a, assets::library().hintArrow, {side, side});
     setObjectTag(a, tag);
 }
 
@@ -88,7 +99,7 @@ void buildCameraButtons(ObjectRef kamera) {
     addBehaviour<butonsag>(holdButton("butonsag", at(20, 20), lib.turnRight)).kamera = kamera;
     addBehaviour<zoomeksi>(holdButton("zoomeksi", at(128, 128), lib.zoomOut));
     addBehaviour<zoomarti>(holdButton("zoomarti", at(20, 128), lib.zoomIn));
-    caption("kamerayiyonlendir", {{1, 1}, {1, 1}, {-4, -232}, {236, 34}, false}, "Kamerayı Yönlendir", 24);
+    caption("kamerayiyonlendir", {{1, 1}, {1, 1}, {-20, -232}, {236, 34}, false}, "Kamerayı Yönlendir", 24);
 }
 
 ObjectRef buildPushButton(std::string_view name, bool forward) {
@@ -118,23 +129,25 @@ void buildTurnSign(Vec3 foot, float yawDegrees) {
     ObjectRef stand = createObject("tabelaayagi", {}, foot, facing);
     ObjectRef sign = createObject("scoreboard", stand, {0, 2.0f, 0});
     setLocalScale(sign, {3.7f, 0.62f, 0.06f});
-    addMesh(sign, Shape::Box, {0.22f, 0.32f, 0.45f, 1});
+    // A plain cream board with dark lettering reads in the shade as well as in the sun.
+    addMesh(sign, Shape::Box, {1.f, 0.97f, 0.88f, 1});
     // "scoretext" counts in hundredths of a unit, so its end height 156 sits on the sign
     // at its end height 2.3.
     ObjectRef textStand = createObject("tabelayazisi", {}, foot + Vec3{0, 2.3f - 1.56f, 0}, facing);
     setLocalScale(textStand, {0.01f, 0.01f, 0.01f});
     ObjectRef text = createObject("scoretext", textStand, {0, 126, 0});
-    addWorldText(text, "", 0.36f, {1, 0.95f, 0.75f, 1});
+    addWorldText(text, "", 0.36f, darkText);
 }
 
 Anladımbutonu& buildInstructions(ObjectRef camera) {
+    // The panel keeps to the upper left, beside the tower rather than over its top floors.
     ObjectRef panel = createObject("AnladimImage");
-    addWidget(panel, {{0.5f, 0}, {0.5f, 0}, {0, 60}, {640, 250}, false});
+    addWidget(panel, {{0, 0}, {0, 0}, {20, 96}, {470, 240}, false});
     addImage(panel, assets::library().panel, panelTint);
     setObjectTag(panel, "AnladimImage");
 
-    ObjectRef text = caption("aciklama", {{0.5f, 0}, {0.5f, 0}, {0, 18}, {600, 130}, false},
-                             "Hareket ettirmek istediğiniz\nbloklara tıklayın ve\nok tuşlarıyla hareket ettirin.", 30,
+    ObjectRef text = caption("aciklama", {{0.5f, 0}, {0.5f, 0}, {0, 16}, {440, 124}, false},
+                             "Hareket ettirmek istediğiniz\nbloklara tıklayın ve\nok tuşlarıyla hareket ettirin.", 27,
                              captionColour, panel);
     setObjectTag(text, "AnladimText");
 
@@ -148,21 +161,21 @@ Anladımbutonu& buildInstructions(ObjectRef camera) {
                                darkText, ok);
     setObjectTag(okText, "ButonText");
 
-    setObjectTag(caption("AnladimText2", {{0, 0}, {0, 0.5f}, {860, 360}, {360, 40}, false},
+    setObjectTag(caption("AnladimText2", {{0.5f, 0}, {0, 0.5f}, {220, 360}, {360, 40}, false},
                          byLanguage("Bir bloğa dokun", "Touch a block"), 26, captionColour, {}, TextAlign::Left),
                  "AnladimText2");
     setObjectTag(caption("AnladimText3", {{0, 0}, {0, 0.5f}, {24, 480}, {330, 40}, false},
                          byLanguage("Basılı tut: blok kayar", "Hold: the block slides"), 26, captionColour, {},
                          TextAlign::Left),
                  "AnladimText3");
-    setObjectTag(caption("AnladimText4", {{0, 0}, {1, 0.5f}, {1256, 396}, {340, 40}, false},
+    setObjectTag(caption("AnladimText4", {{1, 0}, {1, 0.5f}, {-24, 410}, {340, 40}, false},
                          byLanguage("Basılı tut: kamera döner", "Hold: the camera turns"), 26, captionColour, {},
                          TextAlign::Right),
                  "AnladimText4");
 
-    arrow(camera, "ok1", 800, 360, 180);
-    arrow(camera, "ok2", 390, 520, -135);
-    arrow(camera, "ok3", 990, 490, -45);
+    arrow(camera, "ok1", 0.5f, 160, 360, 180);   // at the tower, beside "AnladimText2"
+    arrow(camera, "ok2", 0, 390, 520, -135);     // down at the push buttons
+    arrow(camera, "ok3", 1, -290, 490, -45);     // down at the camera buttons
     return dismiss;
 }
 

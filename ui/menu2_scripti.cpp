@@ -10,6 +10,7 @@
 #include "platform/widgets.h"
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace bt {
@@ -63,7 +64,7 @@ void Menu2Scripti::TrVoid() {
     setImageSprite(Logo, LogoTr);
     setImageColour(TrObje, secili);
     setImageColour(EnObje, secilmemis);
-    setWidgetText(SkorText, "Skor: " + std::to_string(getSetting("Skor")));
+    setWidgetText(SkorText, "Skor: " + std::to_string(getSettingInRange("Skor", 0, std::numeric_limits<int>::max())));
 }
 
 void Menu2Scripti::EnVoid() {
@@ -75,7 +76,7 @@ void Menu2Scripti::EnVoid() {
     setImageSprite(Logo, LogoEn);
     setImageColour(EnObje, secili);
     setImageColour(TrObje, secilmemis);
-    setWidgetText(SkorText, "Score: " + std::to_string(getSetting("Skor")));
+    setWidgetText(SkorText, "Score: " + std::to_string(getSettingInRange("Skor", 0, std::numeric_limits<int>::max())));
 }
 
 void Menu2Scripti::TrButonu() {

@@ -17,7 +17,7 @@ void setButtonOpacity(ObjectRef button, float opacity) {
 }  // namespace
 
 void tr::onCreate() {
-    tekraroyna::dil = getSetting("dilsayisi");
+    tekraroyna::dil = getSettingInRange("dilsayisi", 0, 1);
     if (tekraroyna::dil != 0) {
         yabanci();
         setButtonOpacity(findObject("en"), 1);

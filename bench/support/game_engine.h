@@ -12,9 +12,11 @@
 
 namespace bt::bench {
 
-inline std::unique_ptr<engine::Engine> gameEngine() {
+// With autoplay, a bot plays the player's side, as --autoplay does.
+inline std::unique_ptr<engine::Engine> gameEngine(bool autoplay = false) {
     engine::EngineSetup setup;
     setup.seed = 1;
+    setup.autoplay = autoplay;
     setup.dataDir = std::filesystem::temp_directory_path() / "bt-bench-data";
     auto engine = std::make_unique<engine::Engine>(setup);
     scenes::registerAll();

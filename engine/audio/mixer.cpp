@@ -1,5 +1,7 @@
 #include "engine/audio/mixer.h"
 
+#include "engine/audio/limiter.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -22,6 +24,13 @@ bool deviceTaken = false;
 float clampUnit(float v) { return v > 0 ? (v < 1 ? v : 1.0f) : 0.0f; }
 
 float clampSample(float v) { return v > -1 ? (v < 1 ? v : 1.0f) : (v <= -1 ? -1.0f : 0.0f); }
+
+// Runs on the audio thread with the device locked, once per mixed buffer.
+void SDLCALL limitMix(void* limiter, Uint8* stream, int bytes) {
+    auto* l = static_cast<Limiter*>(limiter);
+    const auto frames = static_cast<std::size_t>(bytes) / sizeof(float) / static_cast<std::size_t>(l->channels());
+    l->process(reinterpret_cast<float*>(stream), frames);
+}
 
 }  // namespace
 
@@ -57,6 +66,9 @@ bool Mixer::open(std::string& message) {
     Mix_QuerySpec(&rate_, &format, &channels_);
     Mix_AllocateChannels(kVoices);
     voices_ = {};
+    // The last stage of the mix, after every voice is summed.
+    limiter_ = std::make_unique<Limiter>(rate_, channels_);
+    Mix_SetPostMix(&limitMix, limiter_.get());
     open_ = true;
     deviceTaken = true;
     return true;
@@ -176,6 +188,7 @@ void Mixer::close() {
     if (!open_) return;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    limiter_.reset();
     clips_.clear();
     voices_ = {};
     open_ = false;

@@ -1,7 +1,8 @@
 #pragma once
 // Sound output: clips of mono samples played on several voices at once. Every
 // change of loudness (volume, pause, resume, stop) glides over about 10 ms so
-// nothing clicks. Without a device every call is a harmless no-op.
+// nothing clicks, and a limiter on the summed mix keeps it below full scale. Without
+// a device every call is a harmless no-op.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace bt::audio {
+
+class Limiter;
 
 using ClipId = std::uint32_t;   // 0 is none
 using VoiceId = std::uint32_t;  // 0 is none; a finished voice's id stays invalid
@@ -72,6 +75,7 @@ private:
     int channels_ = 0;
     std::uint32_t serial_ = 0;
     std::vector<std::unique_ptr<Clip>> clips_;
+    std::unique_ptr<Limiter> limiter_;
     mutable std::mutex lock_;
     std::array<Voice, kVoices> voices_{};
 };

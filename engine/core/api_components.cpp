@@ -40,6 +40,10 @@ void setMaterialColour(ObjectRef object, Colour colour) {
     traceColour(*o, colour);
 }
 
+void setSelectionOutline(ObjectRef object) {
+    if (Engine::running()) eng().outlined = object;
+}
+
 void setDisplayedSprite(ObjectRef object, Sprite sprite) {
     engine::Object* o = get(object);
     if (!o || !o->sprite || o->sprite->sprite == sprite) return;

@@ -1,10 +1,10 @@
-// Services as the game sees them: time, keys, settings, randomness, scenes, the device,
+// Services as the game sees them: time, settings, randomness, scenes, the device,
 // the log and advertising.
+#include "engine/core/config_file.h"
 #include "engine/core/engine.h"
 #include "engine/core/local_ads.h"
 #include "engine/core/scene_load.h"
 #include "platform/ads.h"
-#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scenes.h"
@@ -14,6 +14,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -26,14 +27,21 @@ namespace {
 Engine* eng() { return Engine::running() ? &Engine::current() : nullptr; }
 }  // namespace
 
-bool backKeyHeld() { return eng() && eng()->keyHeld("escape"); }
-
 float frameTime() { return eng() ? eng()->frameTime() : 0.f; }
 float gameClock() { return eng() ? static_cast<float>(eng()->clock()) : 0.f; }
 
 int getSetting(std::string_view key) { return eng() ? eng()->setting(key).value_or(0) : 0; }
 bool hasSetting(std::string_view key) { return eng() && eng()->setting(key).has_value(); }
 void setSetting(std::string_view key, int value) { if (eng()) eng()->setSetting(key, value); }
+
+int getSettingInRange(std::string_view key, int min, int max) {
+    int stored = getSetting(key);
+    int value = std::clamp(stored, min, max);
+    if (value != stored && eng())
+        eng()->log("settings: \"" + std::string(key) + "\" holds " + std::to_string(stored) + ", outside " +
+                   std::to_string(min) + " to " + std::to_string(max) + "; read as " + std::to_string(value));
+    return value;
+}
 
 int randomRange(int minInclusive, int maxExclusive) {
     return eng() ? eng()->sharedRandom(minInclusive, maxExclusive) : minInclusive;
@@ -75,17 +83,21 @@ void quitApplication() {
 }
 
 void exitProcess() {
+    bool traced = true;
     if (eng()) {
         eng()->emit("exit", {});
         eng()->trace().close();
+        traced = eng()->trace().failure().empty();
     }
-    std::_Exit(0);
+    std::_Exit(traced ? 0 : 1);
 }
 
 bool autoplayRequested() { return eng() && eng()->autoplay(); }
 
+// A key that the configuration in use does not set keeps the shipped value.
 std::string configValue(std::string_view key, std::string_view fallback) {
-    return eng() ? eng()->config(key, fallback) : std::string(fallback);
+    std::string shipped = engine::ConfigFile::builtIn().get(key, fallback);
+    return eng() ? eng()->config(key, shipped) : shipped;
 }
 
 void logLine(std::string_view line) { if (eng()) eng()->log(line); }

@@ -1,10 +1,8 @@
 #include "engine/core/config_file.h"
 
+#include "engine/core/read_file.h"
+
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace bt::engine {
 
@@ -24,18 +22,29 @@ bool isKeyChar(char c) {
 
 }  // namespace
 
+// Written at build time from config/blocktower.conf.
+extern const std::string_view shippedConfigText;
+
 std::optional<ConfigFile> ConfigFile::load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot open (" + std::strerror(errno) + ")";
-        return std::nullopt;
-    }
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    if (in.bad()) {
-        error = file.string() + ": cannot read";
+    std::string text, reason;
+    if (!readRegularFile(file, text, reason)) {
+        error = file.string() + ": cannot open (" + reason + ")";
         return std::nullopt;
     }
     return parse(text, file.string(), error);
+}
+
+const ConfigFile& ConfigFile::builtIn() {
+    static const ConfigFile shipped = [] {
+        std::string error;
+        return parse(shippedConfigText, "built-in configuration", error).value_or(ConfigFile{});
+    }();
+    return shipped;
+}
+
+std::vector<std::filesystem::path> ConfigFile::searchPaths(const std::filesystem::path& programDir) {
+    return {(programDir / "config" / "blocktower.conf").lexically_normal(),
+            (programDir / BT_DATA_FROM_PROGRAM / "blocktower.conf").lexically_normal()};
 }
 
 std::optional<ConfigFile> ConfigFile::parse(std::string_view text, std::string_view origin, std::string& error) {

@@ -14,8 +14,17 @@ namespace bt::engine {
 
 class ConfigFile {
 public:
-    // Reads the file; none with error naming the file (and line) when it cannot be read or parsed.
+    // Reads the file; none with error naming the file (and line) when it is not a readable
+    // regular file or cannot be parsed.
     static std::optional<ConfigFile> load(const std::filesystem::path& file, std::string& error);
+
+    // The shipped configuration as built into the program: the value of any key that the
+    // file in use does not set, and every value when no file is found.
+    static const ConfigFile& builtIn();
+
+    // Where the game looks for its configuration when none is named, in this order:
+    // beside the program (a fresh build), then the data folder of an installed game.
+    static std::vector<std::filesystem::path> searchPaths(const std::filesystem::path& programDir);
 
     // Parses text; origin names it in errors ("origin:LINE: ...").
     static std::optional<ConfigFile> parse(std::string_view text, std::string_view origin, std::string& error);

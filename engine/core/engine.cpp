@@ -86,7 +86,8 @@ void Engine::log(std::string_view line) {
 std::optional<int> Engine::setting(std::string_view key) const { return settings_->get(key); }
 
 void Engine::setSetting(std::string_view key, int value) {
-    if (!settings_->set(key, value)) log("settings: could not write \"" + std::string(key) + "\" to disk; kept for this run");
+    if (!settings_->set(key, value))
+        log("settings: could not write \"" + std::string(key) + "\" to disk (" + settings_->writeError() + "); kept for this run");
     emit("setting", Trace::Event().str("key", key).integer("value", value));
 }
 
@@ -134,11 +135,8 @@ bool Engine::loadNow(int index) {
     scenes_[static_cast<std::size_t>(index)].build();
     for (ObjectRef r : std::vector<ObjectRef>(world_.order())) refreshBodies(r);
     runCreates();
-    for (ObjectRef r : std::vector<ObjectRef>(world_.order())) {
-        Object* o = world_.get(r);
-        if (!o || !world_.activeInScene(r)) continue;
-        for (std::size_t i = 0; i < o->behaviours.size() && world_.get(r); ++i) world_.get(r)->behaviours[i]->onSceneLoaded();
-    }
+    for (ObjectRef r : std::vector<ObjectRef>(world_.order()))
+        if (world_.activeInScene(r)) eachBehaviour(r, [](Behaviour& b) { b.onSceneLoaded(); });
     return true;
 }
 
@@ -195,8 +193,7 @@ void Engine::runCreates() {
         if (!o || o->created || !world_.activeInScene(r)) continue;
         o->created = true;
         if (o->sound && o->sound->playOnCreate) playSoundOf(r);
-        for (std::size_t i = 0; world_.get(r) && i < world_.get(r)->behaviours.size(); ++i)
-            world_.get(r)->behaviours[i]->onCreate();
+        eachBehaviour(r, [](Behaviour& b) { b.onCreate(); });
     }
 }
 
@@ -205,21 +202,16 @@ void Engine::runFrameSteps() {
     for (ObjectRef r : all) {
         Object* o = world_.get(r);
         if (!o || o->behaviours.empty() || !o->created || !world_.activeInScene(r)) continue;
-        for (std::size_t i = 0; world_.get(r) && i < world_.get(r)->behaviours.size(); ++i)
-            world_.get(r)->behaviours[i]->onFrame();
+        eachBehaviour(r, [](Behaviour& b) { b.onFrame(); });
     }
 }
 
 void Engine::resumeRoutines() {
     std::vector<ObjectRef> all = world_.order();
-    for (ObjectRef r : all) {
-        Object* o = world_.get(r);
-        if (!o) continue;
-        for (std::size_t i = 0; world_.get(r) && i < world_.get(r)->behaviours.size(); ++i) {
-            Behaviour& b = *world_.get(r)->behaviours[i];
+    for (ObjectRef r : all)
+        eachBehaviour(r, [this](Behaviour& b) {
             if (b.hasRoutines()) BehaviourAccess::resumeRoutines(b, clock_, frame_);
-        }
-    }
+        });
 }
 
 void Engine::applyRemovals() {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ struct EngineSetup {
     std::optional<std::uint32_t> seed;
     std::string language;                 // "" = from the environment
     std::filesystem::path dataDir;        // "" = the user's data folder
-    std::filesystem::path configFile;     // "" = config/blocktower.conf beside the program, or none
+    std::filesystem::path configFile;     // "" = none: every value is the built-in one
     std::filesystem::path traceFile;      // "" = no trace
     bool headless = true;
     bool autoplay = false;
@@ -121,6 +122,9 @@ public:
     Colour drawTint = {1, 1, 1, 1};
     int drawOrder = 0;
     void addScreenDraw(Rect rect, Sprite sprite);
+    // The object whose mesh carries the selection outline; none draws none. A handle
+    // from an earlier scene reads as none, so a scene load clears it by itself.
+    ObjectRef outlined;
     int screenWidth() const;
     int screenHeight() const;
     float uiScale() const;
@@ -132,6 +136,17 @@ public:
     void setSky(Colour c) { sky_ = c; }
 
 private:
+    // Calls step on each behaviour of the object in turn. A step may spawn or remove
+    // objects, which moves or frees the object, so it is looked up again by its handle
+    // before every call; it ends when the object is gone.
+    template <class Step>
+    void eachBehaviour(ObjectRef ref, Step step) {
+        for (std::size_t i = 0;; ++i) {
+            Object* o = world_.get(ref);
+            if (!o || i >= o->behaviours.size()) return;
+            step(*o->behaviours[i]);
+        }
+    }
     void stepPhysics();
     void routeInput();
     void runCreates();
@@ -155,6 +170,9 @@ private:
     void press(int pointer, ObjectRef target, bool isWidget);
     void release(int pointer, bool clicked);
     void dragScrollbar(ObjectRef bar, float x, float y);
+    int freeScriptPointer();
+    int heldScriptPointer(std::string_view name, ObjectRef target);  // -1 when none
+    void forgetScriptPress(int pointer, ObjectRef target);
     void setScrollFromPlayer(ObjectRef bar, float position);
     void updateSounds();
     void stopAllSounds();
@@ -188,6 +206,9 @@ private:
     std::vector<InputEvent> input_;
     struct Held { ObjectRef target; bool widget = false; std::uint32_t scene = 0; };
     std::map<int, Held> pointers_;               // what each pointer pressed
+    int nextScriptPointer_ = 0;                  // offset of the next script press's pointer
+    // Script presses by target name in pointer order, so a release by name finds its press at once.
+    std::map<std::string, std::set<int>, std::less<>> scriptPresses_;
     std::map<std::string, std::uint32_t, std::less<>> keys_;  // held keys and the scene they went down in
 
     std::mt19937_64 sharedRandom_;

@@ -113,14 +113,15 @@ void Engine::animate() {
 
 void Engine::draw() {
     screenDraws_.clear();
-    drawTint = {1, 1, 1, 1};
-    drawOrder = 0;
     std::vector<ObjectRef> all = world_.order();
     for (ObjectRef r : all) {
-        Object* o = world_.get(r);
-        if (!o || o->behaviours.empty() || !world_.activeInScene(r)) continue;
-        for (std::size_t i = 0; world_.get(r) && i < world_.get(r)->behaviours.size(); ++i)
-            world_.get(r)->behaviours[i]->onDraw();
+        if (!world_.activeInScene(r)) continue;
+        // Each draw step starts from the default tint and order: one fade never tints the next.
+        eachBehaviour(r, [this](Behaviour& b) {
+            drawTint = {1, 1, 1, 1};
+            drawOrder = 0;
+            b.onDraw();
+        });
     }
     if (!renderer_) return;
     if (!lastFrame_) lastFrame_ = std::make_unique<render::Frame>();
@@ -151,6 +152,7 @@ void Engine::buildFrame(render::Frame& frame) {
         if (o->mesh) {
             frame.meshes.push_back({static_cast<render::Mesh>(o->mesh->shape), world_.worldMatrix(r),
                                     toGlm(o->mesh->colour), o->mesh->wood});
+            if (r == outlined) frame.outlined.push_back(frame.meshes.back());
         }
         if (o->sprite && o->sprite->visible && o->sprite->sprite.id) {
             glm::mat4 m = glm::scale(world_.worldMatrix(r), glm::vec3(o->sprite->worldSize.x, o->sprite->worldSize.y, 1.f));
@@ -200,9 +202,14 @@ void Engine::buildFrame(render::Frame& frame) {
         if (hints.find(o->holdKey->hint) != std::string::npos) continue;
         hints += (hints.empty() ? "" : "    ") + o->holdKey->hint;
     }
-    if (!hints.empty())
-        frame.ui.push_back({render::UiDraw::Kind::Text, 12 * s, 4 * s, static_cast<float>(screenWidth()) - 24 * s, 26 * s,
-                            {1, 1, 1, 0.75f}, 0, hints, 17 * s, render::Align::Left});
+    if (!hints.empty()) {
+        // On a dark strip about as wide as the text, so it reads over sky and ground alike.
+        auto letters = std::count_if(hints.begin(), hints.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        float stripWidth = std::min(static_cast<float>(letters) * 10.5f * s + 20 * s, static_cast<float>(screenWidth()) - 16 * s);
+        frame.ui.push_back({render::UiDraw::Kind::Rect, 8 * s, 6 * s, stripWidth, 28 * s, {0.05f, 0.06f, 0.1f, 0.6f}, 0, {}, 0, {}});
+        frame.ui.push_back({render::UiDraw::Kind::Text, 18 * s, 7 * s, stripWidth - 20 * s, 26 * s, {1, 1, 1, 1}, 0, hints,
+                            18 * s, render::Align::Left});
+    }
     // Immediate-mode drawings: lower orders over higher ones, in call order within one order.
     std::vector<ScreenDraw> draws = screenDraws_;
     std::stable_sort(draws.begin(), draws.end(), [](const ScreenDraw& a, const ScreenDraw& b) { return a.order > b.order; });

@@ -29,28 +29,32 @@ void Engine::routeInput() {
             case InputEvent::Type::PressObject:
             case InputEvent::Type::PressWidget: {
                 bool widget = e.type == InputEvent::Type::PressWidget;
-                ObjectRef target = world_.findByName(e.name);
+                ObjectRef target = e.target.generation ? e.target : world_.findByName(e.name);
                 const Object* o = world_.get(target);
-                if (!o || (widget && !o->widget) || (!widget && !o->body)) {
-                    log(std::string("script: no ") + (widget ? "widget" : "object") + " \"" + e.name + "\" to press");
+                if (!o || !world_.activeInScene(target) || (widget && !o->widget) || (!widget && !o->body)) {
+                    log(std::string("no ") + (widget ? "widget" : "object") + " \"" + e.name + "\" to press");
                     break;
                 }
-                int pointer = scriptPointerBase;
-                while (pointers_.count(pointer)) ++pointer;
+                int pointer = freeScriptPointer();
+                scriptPresses_[e.name].insert(pointer);
                 press(pointer, target, widget);
                 break;
             }
             case InputEvent::Type::ReleaseObject:
             case InputEvent::Type::ReleaseWidget: {
-                auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const auto& p) {
-                    const Object* o = world_.get(p.second.target);
-                    return p.first >= scriptPointerBase && p.first < keyPointerBase && o && o->name == e.name;
-                });
-                if (it == pointers_.end()) {
-                    log("script: \"" + e.name + "\" is not pressed, nothing to release");
+                int pointer = heldScriptPointer(e.name, e.target);
+                if (pointer < 0 && e.target.generation && !world_.get(e.target)) {
+                    // Its object went while held: let that press go without a word.
+                    auto held = std::find_if(pointers_.begin(), pointers_.end(),
+                                             [&](const auto& p) { return p.second.target == e.target; });
+                    if (held != pointers_.end()) release(held->first, false);
                     break;
                 }
-                release(it->first, true);  // as a finger lifted over it
+                if (pointer < 0) {
+                    log("\"" + e.name + "\" is not pressed, nothing to release");
+                    break;
+                }
+                release(pointer, true);  // as a finger lifted over it
                 break;
             }
             case InputEvent::Type::KeyDown: {
@@ -81,6 +85,48 @@ void Engine::routeInput() {
             }
         }
     }
+}
+
+int Engine::freeScriptPointer() {
+    // Taken in turn, so thousands of presses held at once cost one step each.
+    constexpr int span = keyPointerBase - scriptPointerBase;
+    int pointer = 0;
+    do {
+        pointer = scriptPointerBase + nextScriptPointer_;
+        nextScriptPointer_ = (nextScriptPointer_ + 1) % span;
+    } while (pointers_.count(pointer));
+    return pointer;
+}
+
+int Engine::heldScriptPointer(std::string_view name, ObjectRef target) {
+    auto entry = scriptPresses_.find(name);
+    if (entry == scriptPresses_.end()) return -1;
+    // The oldest press still held on a live object of that name (on that very object when
+    // one is given); presses on removed objects can never be released, so they are
+    // forgotten here.
+    std::set<int>& held = entry->second;
+    int found = -1;
+    for (auto p = held.begin(); p != held.end() && found < 0;) {
+        auto it = pointers_.find(*p);
+        const Object* o = it == pointers_.end() ? nullptr : world_.get(it->second.target);
+        if (!o || o->name != name) {
+            p = held.erase(p);
+            continue;
+        }
+        if (!target.generation || it->second.target == target) found = *p;
+        ++p;
+    }
+    if (held.empty()) scriptPresses_.erase(entry);
+    return found;
+}
+
+void Engine::forgetScriptPress(int pointer, ObjectRef target) {
+    const Object* o = world_.get(target);
+    if (!o) return;  // left for heldScriptPointer to drop
+    auto entry = scriptPresses_.find(o->name);
+    if (entry == scriptPresses_.end()) return;
+    entry->second.erase(pointer);
+    if (entry->second.empty()) scriptPresses_.erase(entry);
 }
 
 void Engine::setScrollFromPlayer(ObjectRef bar, float position) {
@@ -159,8 +205,7 @@ void Engine::press(int pointer, ObjectRef target, bool isWidget) {
     Object* o = world_.get(target);
     if (!o) return;
     if (o->button) ++o->button->pressedBy;
-    for (std::size_t i = 0; world_.get(target) && i < world_.get(target)->behaviours.size(); ++i)
-        world_.get(target)->behaviours[i]->onPress();
+    eachBehaviour(target, [](Behaviour& b) { b.onPress(); });
 }
 
 void Engine::release(int pointer, bool clicked) {
@@ -168,11 +213,11 @@ void Engine::release(int pointer, bool clicked) {
     if (it == pointers_.end()) return;
     Held held = it->second;
     pointers_.erase(it);
+    if (pointer >= scriptPointerBase && pointer < keyPointerBase) forgetScriptPress(pointer, held.target);
     Object* o = world_.get(held.target);
     if (!o || held.scene != sceneSerial_) return;
     if (o->button && o->button->pressedBy > 0) --o->button->pressedBy;
-    for (std::size_t i = 0; world_.get(held.target) && i < world_.get(held.target)->behaviours.size(); ++i)
-        world_.get(held.target)->behaviours[i]->onRelease();
+    eachBehaviour(held.target, [](Behaviour& b) { b.onRelease(); });
     o = world_.get(held.target);
     if (clicked && o && o->button && o->button->onClick && world_.activeInScene(held.target)) o->button->onClick();
 }

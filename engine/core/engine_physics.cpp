@@ -85,12 +85,11 @@ void Engine::stepPhysics() {
 
 void Engine::deliverContacts() {
     auto tell = [this](ObjectRef self, ObjectRef other, bool trigger) {
-        if (!world_.get(self) || !world_.activeInScene(self)) return;
-        for (std::size_t i = 0; world_.get(self) && i < world_.get(self)->behaviours.size(); ++i) {
-            Behaviour& b = *world_.get(self)->behaviours[i];
+        if (!world_.activeInScene(self)) return;
+        eachBehaviour(self, [&](Behaviour& b) {
             if (trigger) b.onVolumeEntered(other);
             else b.onContact(other);
-        }
+        });
     };
     // Copies: handlers may move, make or remove bodies.
     auto contacts = physics_->contactsBegun();

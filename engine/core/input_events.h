@@ -9,8 +9,8 @@ namespace bt::engine {
 struct InputEvent {
     enum class Type {
         PointerDown, PointerUp, PointerMove,  // at a screen point
-        PressObject, ReleaseObject,           // straight onto a named scene object (scripts)
-        PressWidget, ReleaseWidget,           // straight onto a named widget (scripts)
+        PressObject, ReleaseObject,           // straight onto a scene object (scripts, bots)
+        PressWidget, ReleaseWidget,           // straight onto a widget (scripts, bots)
         KeyDown, KeyUp,
         Scrollbar,                            // a named scrollbar moved to value
     } type = Type::PointerDown;
@@ -18,6 +18,7 @@ struct InputEvent {
     float x = 0, y = 0;
     std::string name;  // object, widget, scrollbar or key name
     float value = 0;
+    ObjectRef target{};  // a press or release on this very object (bots); none: found by name
 };
 
 }  // namespace bt::engine

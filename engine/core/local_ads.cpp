@@ -4,6 +4,7 @@
 #include "engine/render/frame.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace bt::engine {
 
@@ -18,9 +19,11 @@ CloseBox closeBox(int width, float scale) {
 LocalAds::LocalAds(Engine& engine) : engine_(engine) {}
 
 const LocalAds::Ad* LocalAds::find(std::uint32_t id) const {
-    if (id <= firstOfScene_ || id > ads_.size()) return nullptr;
-    return &ads_[id - 1];
+    if (id <= idsBefore_ || id - idsBefore_ > ads_.size()) return nullptr;
+    return &ads_[id - idsBefore_ - 1];
 }
+
+LocalAds::Ad* LocalAds::find(std::uint32_t id) { return const_cast<Ad*>(std::as_const(*this).find(id)); }
 
 void LocalAds::trace(const Ad& ad, std::string_view op, std::string_view extra) const {
     Trace::Event e;
@@ -32,13 +35,13 @@ void LocalAds::trace(const Ad& ad, std::string_view op, std::string_view extra) 
 std::uint32_t LocalAds::create(bool interstitial, std::string_view unit) {
     ads_.push_back({interstitial, std::string(unit), -1, false});
     trace(ads_.back(), "create");
-    return static_cast<std::uint32_t>(ads_.size());
+    return idsBefore_ + static_cast<std::uint32_t>(ads_.size());
 }
 
 void LocalAds::load(std::uint32_t id, const AdLoadRequest& request) {
-    const Ad* found = find(id);
+    Ad* found = find(id);
     if (!found) return;
-    Ad& ad = ads_[id - 1];
+    Ad& ad = *found;
     std::string devices;
     for (const auto& d : request.testDevices) devices += (devices.empty() ? "" : ",") + d;
     trace(ad, "load", devices);
@@ -53,16 +56,17 @@ bool LocalAds::isLoaded(std::uint32_t id) const {
 }
 
 void LocalAds::show(std::uint32_t id) {
-    const Ad* found = find(id);
+    Ad* found = find(id);
     if (!found) return;
-    Ad& ad = ads_[id - 1];
+    Ad& ad = *found;
     trace(ad, "show");
     ad.shown = true;
-    if (ad.interstitial && isLoaded(id) && !engine_.headless()) covering_ = static_cast<int>(id - 1);
+    if (ad.interstitial && isLoaded(id) && !engine_.headless()) covering_ = static_cast<int>(id - idsBefore_ - 1);
 }
 
 void LocalAds::endScene() {
-    firstOfScene_ = static_cast<std::uint32_t>(ads_.size());
+    idsBefore_ += static_cast<std::uint32_t>(ads_.size());
+    ads_.clear();
     covering_ = -1;
 }
 
@@ -79,9 +83,8 @@ bool LocalAds::consumesPointer(float x, float y) {
 void LocalAds::draw(render::Frame& frame, int width, int height, float scale) const {
     using K = render::UiDraw::Kind;
     float w = static_cast<float>(width), h = static_cast<float>(height);
-    for (std::uint32_t id = firstOfScene_ + 1; id <= ads_.size(); ++id) {
-        const Ad& ad = ads_[id - 1];
-        if (ad.interstitial || !ad.shown || !isLoaded(id)) continue;
+    for (const Ad& ad : ads_) {
+        if (ad.interstitial || !ad.shown || ad.loadedAt < 0 || engine_.clock() < ad.loadedAt) continue;
         float bh = bannerHeight * scale;
         frame.ui.push_back({K::Rect, 0, h - bh, w, bh, {0.12f, 0.13f, 0.16f, 0.92f}, 0, {}, 0, {}});
         frame.ui.push_back({K::Text, 0, h - bh, w, bh, {0.85f, 0.87f, 0.9f, 1}, 0, "Reklam · Advertisement", 22 * scale, render::Align::Centre});

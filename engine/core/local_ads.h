@@ -22,8 +22,9 @@ public:
     bool isLoaded(std::uint32_t id) const;
     void show(std::uint32_t id);
 
-    // Handles end with the scene that made them.
+    // Handles end with the scene that made them, and their ads are released.
     void endScene();
+    std::size_t adsHeld() const { return ads_.size(); }
     // A press while an interstitial covers the screen: only its close button answers.
     bool consumesPointer(float x, float y);
     void draw(render::Frame& frame, int width, int height, float scale) const;
@@ -37,11 +38,12 @@ private:
         bool shown = false;
     };
     const Ad* find(std::uint32_t id) const;
+    Ad* find(std::uint32_t id);
     void trace(const Ad& ad, std::string_view op, std::string_view extra = {}) const;
 
     Engine& engine_;
-    std::vector<Ad> ads_;  // index + 1 = id
-    std::uint32_t firstOfScene_ = 0;
+    std::vector<Ad> ads_;  // this scene's ads; id = idsBefore_ + index + 1
+    std::uint32_t idsBefore_ = 0;  // ids handed out in earlier scenes, never handed out again
     int covering_ = -1;    // interstitial on screen
 };
 

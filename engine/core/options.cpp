@@ -11,6 +11,11 @@ namespace bt::engine {
 
 namespace {
 
+// A smaller step would never move the clock on in a long run; a larger one is more than
+// a frame may last, and would be cut down without a word.
+constexpr double minStep = 0.001;
+constexpr double maxStep = 0.1;
+
 template <typename Number>
 std::optional<Number> parseNumber(std::string_view text) {
     Number value{};
@@ -23,10 +28,21 @@ std::optional<Number> parseNumber(std::string_view text) {
     return value;
 }
 
+// 'text' for messages, built in place: GCC 12 misreads "'" + std::string(...) as an
+// overlapping copy when optimising.
+std::string quote(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '\'';
+    quoted += text;
+    quoted += '\'';
+    return quoted;
+}
+
 bool takesValue(std::string_view flag) {
     static const std::set<std::string_view> flags = {"--scene",    "--seconds", "--frames", "--dt",
                                                      "--seed",     "--lang",    "--data-dir", "--config",
-                                                     "--script",   "--trace",   "--screenshot"};
+                                                     "--script",   "--trace",   "--screenshot", "--size"};
     return flags.contains(flag);
 }
 
@@ -43,10 +59,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         };
         const bool isSwitch = flag == "--headless" || flag == "--autoplay" || flag == "--help";
         if (!isSwitch && !takesValue(flag)) {
-            if (flag.starts_with("-")) return fail("unknown option '" + std::string(flag) + "'");
-            return fail("unexpected argument '" + std::string(flag) + "'");
+            if (flag.starts_with("-")) return fail("unknown option " + quote(flag));
+            return fail("unexpected argument " + quote(flag));
         }
-        if (!seen.insert(flag).second) return fail("'" + std::string(flag) + "' is given twice");
+        if (!seen.insert(flag).second) return fail(quote(flag) + " is given twice");
 
         if (flag == "--headless") {
             options.headless = true;
@@ -63,9 +79,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
 
         // A following option is never taken as the value: "--trace --headless" lacks a file.
         if (i + 1 >= argc || argv[i + 1][0] == '\0' || std::string_view(argv[i + 1]).starts_with("--"))
-            return fail("'" + std::string(flag) + "' needs a value");
+            return fail(quote(flag) + " needs a value");
         const std::string_view value = argv[++i];
-        const std::string quoted = "'" + std::string(value) + "'";
+        const std::string quoted = quote(value);
 
         if (flag == "--seconds") {
             auto seconds = parseNumber<double>(value);
@@ -77,8 +93,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             options.frames = frames;
         } else if (flag == "--dt") {
             auto dt = parseNumber<double>(value);
-            if (!dt || *dt <= 0 || *dt > 1)
-                return fail("'--dt' needs a step in seconds above 0 and at most 1, not " + quoted);
+            if (!dt || *dt < minStep || *dt > maxStep)
+                return fail("'--dt' needs a step in seconds from 0.001 to 0.1, not " + quoted);
             options.dt = *dt;
         } else if (flag == "--seed") {
             auto seed = parseNumber<std::uint32_t>(value);
@@ -87,6 +103,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (flag == "--lang") {
             if (value != "tr" && value != "en") return fail("'--lang' must be tr or en, not " + quoted);
             options.lang = value;
+        } else if (flag == "--size") {
+            auto x = value.find('x');
+            auto w = x == std::string_view::npos ? std::nullopt : parseNumber<int>(value.substr(0, x));
+            auto h = x == std::string_view::npos ? std::nullopt : parseNumber<int>(value.substr(x + 1));
+            if (!w || !h || *w < 64 || *h < 64 || *w > 8192 || *h > 8192)
+                return fail("'--size' needs WIDTHxHEIGHT in pixels, each 64 to 8192, not " + quoted);
+            options.width = *w;
+            options.height = *h;
         } else if (flag == "--scene") {
             options.scene = value;
         } else if (flag == "--data-dir") {
@@ -111,13 +135,13 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
 std::string usage() {
     return "usage: blocktower [--headless] [--scene NAME|INDEX] [--seconds S | --frames N] [--dt SECONDS]\n"
            "                  [--seed N] [--lang tr|en] [--data-dir DIR] [--config FILE]\n"
-           "                  [--script FILE] [--trace FILE] [--screenshot FILE] [--autoplay]\n"
+           "                  [--script FILE] [--trace FILE] [--screenshot FILE] [--size WxH] [--autoplay]\n"
            "\n"
            "  --headless         run without window or sound, at a fixed step, as fast as possible\n"
            "  --scene NAME|INDEX start in this scene instead of the first\n"
            "  --seconds S        stop after S seconds of game time\n"
            "  --frames N         stop after N frames\n"
-           "  --dt SECONDS       the fixed step of a headless run (default 1/60)\n"
+           "  --dt SECONDS       the fixed step of a headless run, 0.001 to 0.1 (default 1/60)\n"
            "  --seed N           seed every random source (0 to 4294967295)\n"
            "  --lang tr|en       play in this language instead of the system's\n"
            "  --data-dir DIR     keep the settings in DIR\n"
@@ -125,6 +149,7 @@ std::string usage() {
            "  --script FILE      play the actions in FILE\n"
            "  --trace FILE       write every observable event to FILE, one JSON object a line\n"
            "  --screenshot FILE  save the last frame to FILE\n"
+           "  --size WxH         open the window at W x H pixels (default 1280x720)\n"
            "  --autoplay         let the computer play the player's side\n"
            "  --help             print this text\n";
 }

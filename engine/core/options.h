@@ -11,10 +11,11 @@ struct Options {
     std::string scene;                  // name or index; empty for the first scene
     std::optional<double> seconds;      // game-clock seconds to run, at most one of seconds and frames
     std::optional<long> frames;
-    double dt = 1.0 / 60;               // headless fixed step in seconds, in (0, 1]
+    double dt = 1.0 / 60;               // headless fixed step in seconds, 0.001 to 0.1
     std::optional<std::uint32_t> seed;  // seeds every random source
     std::string lang;                   // "tr", "en", or empty for the system language
     std::string dataDir, config, script, trace, screenshot;
+    int width = 1280, height = 720;     // the window's drawable size in pixels
     bool autoplay = false;
     bool help = false;                  // --help: print the usage and exit successfully
 };

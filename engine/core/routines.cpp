@@ -36,6 +36,12 @@ void Behaviour::startRoutine(Routine routine) {
     running_ = static_cast<int>(routines_.size()) - 1;
     h.resume();
     running_ = saved;
+    if (stopRequested_ && saved < 0) {
+        // Its first step stopped its owner's routines: it takes no further step.
+        stopRequested_ = false;
+        destroyAll(routines_);
+        return;
+    }
     if (h.done()) {
         h.destroy();
         std::erase(routines_, h);

@@ -1,8 +1,13 @@
 #include "engine/core/runner.h"
 
 #include "engine/audio/mixer.h"
+#include "engine/core/config_file.h"
 #include "engine/core/engine.h"
+#include "engine/core/output_paths.h"
+#include "engine/core/read_file.h"
 #include "engine/core/script.h"
+#include "engine/core/settings_store.h"
+#include "engine/core/stop_signals.h"
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_raster.h"
@@ -14,8 +19,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace bt::engine {
 
@@ -29,15 +32,6 @@ struct Presentation {
     audio::Mixer mixer;
     bool shown = false;
 };
-
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
-}
 
 void dump(Engine& e, const std::string& name) {
     ObjectRef r = e.world().findByName(name);
@@ -100,11 +94,62 @@ bool saveScreenshot(Engine& e, Presentation* p, const std::string& file) {
         e.log("screenshot \"" + file + "\" skipped: there is no window to take it from");
         return false;
     }
-    if (!render::writePng(p->window.readPixels(), file)) {
-        e.log("could not write the screenshot \"" + file + "\"");
+    std::string error;
+    if (!render::writePng(p->window.readPixels(), file, error)) {
+        e.log("could not write the screenshot \"" + file + "\": " + error);
         return false;
     }
     return true;
+}
+
+// The configuration named on the command line, else the first one found where the game
+// is built or installed; "" when there is none and the built-in one is played.
+std::filesystem::path findConfig(const Options& options) {
+    if (!options.config.empty()) return options.config;
+    std::filesystem::path programDir;
+    if (char* base = SDL_GetBasePath()) {
+        programDir = base;
+        SDL_free(base);
+    }
+    std::string looked;
+    for (const auto& file : ConfigFile::searchPaths(programDir)) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+        looked += (looked.empty() ? "" : " or ") + file.string();
+    }
+    std::fprintf(stderr, "blocktower: no configuration file (looked for %s); playing with the built-in one\n",
+                 looked.c_str());
+    return {};
+}
+
+// A file the run writes that would overwrite one it reads is refused before anything is written.
+bool outputsAreSafe(const Options& options, const std::vector<ScriptAction>& script,
+                    const std::filesystem::path& config) {
+    auto dataDir = options.dataDir.empty() ? SettingsStore::defaultDir() : std::filesystem::path(options.dataDir);
+    const std::vector<GameInput> inputs = {{config, "the configuration"}, {options.script, "the script"}};
+    std::vector<std::pair<std::string, std::string>> outputs;
+    if (!options.trace.empty()) outputs.emplace_back("trace", options.trace);
+    if (!options.screenshot.empty()) outputs.emplace_back("screenshot", options.screenshot);
+    for (const ScriptAction& a : script)
+        if (a.kind == ScriptAction::Kind::Screenshot) outputs.emplace_back("screenshot", a.name);
+    for (const auto& [kind, file] : outputs) {
+        std::string input = overwrittenInput(file, dataDir / "settings", inputs);
+        if (!input.empty()) {
+            std::fprintf(stderr, "blocktower: the %s \"%s\" would overwrite %s; name another file\n", kind.c_str(),
+                         file.c_str(), input.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+// A scene by name, else by its index in the list; -1 when neither.
+int findScene(const Engine& engine, const std::string& scene) {
+    int index = engine.sceneIndex(scene);
+    if (index >= 0) return index;
+    auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+    if (ec != std::errc{} || end != scene.data() + scene.size() || index < 0 || index >= engine.sceneCount()) return -1;
+    return index;
 }
 }  // namespace
 
@@ -113,12 +158,18 @@ struct GameRun::State {
     std::vector<ScriptAction> script;
     std::unique_ptr<Presentation> shown;
     std::unique_ptr<Engine> engine;
-    bool headless = false;
     double limitSeconds = -1;
     std::size_t next = 0;
     std::vector<std::string> screenshots;
+    bool screenshotFailed = false;
     Uint64 last = 0;
     bool paused = false;
+
+    void takeScreenshots(Presentation* from) {
+        for (const auto& file : screenshots)
+            if (!saveScreenshot(*engine, from, file) && from) screenshotFailed = true;
+        screenshots.clear();
+    }
 };
 
 GameRun::GameRun() : s_(std::make_unique<State>()) {}
@@ -132,8 +183,8 @@ std::unique_ptr<GameRun> GameRun::start(const Options& options, const std::funct
     s.options = options;
     if (!options.script.empty()) {
         std::string text, error;
-        if (!readFile(options.script, text)) {
-            std::fprintf(stderr, "blocktower: cannot read the script \"%s\"\n", options.script.c_str());
+        if (!readRegularFile(options.script, text, error)) {
+            std::fprintf(stderr, "blocktower: cannot read the script \"%s\": %s\n", options.script.c_str(), error.c_str());
             return nullptr;
         }
         auto parsed = parseScript(text, error);
@@ -143,12 +194,21 @@ std::unique_ptr<GameRun> GameRun::start(const Options& options, const std::funct
         }
         s.script = std::move(*parsed);
     }
+    std::filesystem::path config = findConfig(options);
+    if (!config.empty()) {
+        std::string error;
+        if (!ConfigFile::load(config, error)) {
+            std::fprintf(stderr, "blocktower: %s\n", error.c_str());
+            return nullptr;
+        }
+    }
+    if (!outputsAreSafe(options, s.script, config)) return nullptr;
 
     EngineSetup setup;
     setup.seed = options.seed;
     setup.language = options.lang;
     setup.dataDir = options.dataDir;
-    setup.configFile = options.config;
+    setup.configFile = config;
     setup.traceFile = options.trace;
     setup.headless = options.headless;
     setup.autoplay = options.autoplay;
@@ -157,7 +217,7 @@ std::unique_ptr<GameRun> GameRun::start(const Options& options, const std::funct
         s.shown = std::make_unique<Presentation>();
         Presentation& shown = *s.shown;
         std::string message;
-        if (!shown.window.create("blocktower", 1280, 720, message) || !shown.renderer.init(message)) {
+        if (!shown.window.create("blocktower", options.width, options.height, message) || !shown.renderer.init(message)) {
             std::fprintf(stderr, "blocktower: no window (%s); running headless\n", message.c_str());
             s.shown.reset();
             setup.headless = true;
@@ -178,28 +238,17 @@ std::unique_ptr<GameRun> GameRun::start(const Options& options, const std::funct
     if (s.shown) engine.attach(&s.shown->window, &s.shown->renderer, &s.shown->mixer);
     registerScenes();
 
-    int first = 0;
-    if (!options.scene.empty()) {
-        first = engine.sceneIndex(options.scene);
-        if (first < 0) {
-            const char* end = options.scene.data() + options.scene.size();
-            auto [last, ec] = std::from_chars(options.scene.data(), end, first);
-            if (ec != std::errc{} || last != end) first = -1;
-        }
-        if (first < 0 || first >= engine.sceneCount()) {
-            std::fprintf(stderr, "blocktower: no scene \"%s\"\n", options.scene.c_str());
-            return nullptr;
-        }
+    int first = options.scene.empty() ? 0 : findScene(engine, options.scene);
+    if (first < 0) {
+        std::fprintf(stderr, "blocktower: no scene \"%s\" (a name, or an index from 0 to %d)\n\n%s",
+                     options.scene.c_str(), engine.sceneCount() - 1, usage().c_str());
+        return nullptr;
     }
     engine.loadNow(first);
 
-    s.headless = setup.headless;
-    s.limitSeconds = options.seconds ? *options.seconds : (s.headless && !options.frames ? headlessDefaultSeconds : -1);
+    s.limitSeconds = options.seconds ? *options.seconds : (setup.headless && !options.frames ? headlessDefaultSeconds : -1);
     State* state = &s;
-    engine.onDrawn = [state]() {
-        for (const auto& file : state->screenshots) saveScreenshot(*state->engine, state->shown.get(), file);
-        state->screenshots.clear();
-    };
+    engine.onDrawn = [state]() { state->takeScreenshots(state->shown.get()); };
     s.last = SDL_GetPerformanceCounter();
     status = 0;
     return run;
@@ -209,7 +258,7 @@ GameRun::Step GameRun::frame() {
     State& s = *s_;
     Engine& engine = *s.engine;
     const Options& options = s.options;
-    if (engine.quitRequested()) return Step::Over;
+    if (engine.quitRequested() || stopSignal()) return Step::Over;
     if (options.frames && static_cast<long>(engine.frameNumber()) >= *options.frames) return Step::Over;
     if (s.limitSeconds >= 0 && engine.clock() + 1e-9 >= s.limitSeconds) return Step::Over;
     double dt = options.dt;
@@ -245,10 +294,7 @@ GameRun::Step GameRun::frame() {
         }
     }
     engine.runFrame(dt);
-    if (!s.screenshots.empty() && !s.shown) {
-        for (const auto& file : s.screenshots) saveScreenshot(engine, nullptr, file);
-        s.screenshots.clear();
-    }
+    if (!s.shown) s.takeScreenshots(nullptr);
     if (s.shown) s.shown->window.swap();
     if (quitAfter) {
         engine.emit("quit", {});
@@ -261,14 +307,21 @@ void GameRun::flushTrace() { s_->engine->trace().flush(); }
 
 int GameRun::finish() {
     State& s = *s_;
-    if (!s.options.screenshot.empty()) {
+    if (!s.options.screenshot.empty() && !stopSignal()) {
         s.engine->drawAgain();
-        saveScreenshot(*s.engine, s.shown.get(), s.options.screenshot);
+        s.screenshots.push_back(s.options.screenshot);
+        s.takeScreenshots(s.shown.get());
     }
-    return 0;
+    Trace& trace = s.engine->trace();
+    trace.close();
+    // Output that did not reach the disk is a failed run; the message is already on stderr.
+    return trace.failure().empty() && !s.screenshotFailed ? 0 : 1;
 }
 
 int runGame(const Options& options, const std::function<void()>& registerScenes) {
+    catchStopSignals();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the frame loop answers them itself
+
     int status = 0;
     auto run = GameRun::start(options, registerScenes, status);
     if (!run) return status;

@@ -19,7 +19,8 @@ public:
     ~GameRun();
 
     // Go: a frame ran. Idle: the window is minimised and game time stands still; wait a
-    // little before the next call. Over: the run has ended; call finish().
+    // little before the next call. Over: the run has ended (its bounds, a quit, or a stop
+    // signal that runGame caught); call finish().
     enum class Step { Go, Idle, Over };
     Step frame();
 
@@ -27,7 +28,8 @@ public:
     // the game runs. Nothing when there is no trace.
     void flushTrace();
 
-    // The closing screenshot, if asked for. Returns the exit status.
+    // The closing screenshot, if asked for, then the trace is closed. Returns the exit
+    // status: 1 when a trace line or a screenshot did not reach its file.
     int finish();
 
 private:

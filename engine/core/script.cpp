@@ -1,5 +1,6 @@
 #include "engine/core/script.h"
 
+#include "engine/core/utf8.h"
 #include "engine/portable/real_numbers.h"
 
 #include <algorithm>
@@ -15,26 +16,6 @@ struct LineError {
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-// Names reach the trace as they are, so a damaged byte must stop the script here.
-bool isValidUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-        unsigned char lead = byte(i);
-        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > s.size()) return false;
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((byte(i + k) & 0xC0) != 0x80) return false;
-            code = (code << 6) | (byte(i + k) & 0x3F);
-        }
-        constexpr std::array<char32_t, 5> smallest = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        i += length;
-    }
-    return true;
-}
 
 struct Token {
     std::string text;
@@ -75,6 +56,7 @@ std::vector<Token> tokenize(std::string_view line) {
             if (!closed) throw LineError{"a name lacks its closing quote"};
             if (i < line.size() && !isBlank(line[i]) && line[i] != '#')
                 throw LineError{"expected a space after the name " + describe(token)};
+            // A name with a damaged byte names nothing in the scene: stop the script here.
             if (!isValidUtf8(token.text)) throw LineError{"a name is not valid UTF-8"};
         } else {
             std::size_t end = i;

@@ -4,9 +4,12 @@
 #include "engine/browser/browser_storage.h"
 #endif
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -22,47 +25,91 @@ constexpr std::string_view marker = "blocktower-settings 1";
 
 using Values = std::map<std::string, int, std::less<>>;
 
-std::optional<Values> parseSettings(std::string_view text, std::string& reason) {
+// What a settings file holds: every line that parses, and a note for each line that
+// did not (or that was read with a doubt). A file that is not ours holds nothing.
+struct Parsed {
     Values values;
+    std::vector<std::string> dropped;
+    bool ours = true;
+};
+
+std::string_view trimEnd(std::string_view line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    return line;
+}
+
+Parsed parseSettings(std::string_view text) {
+    Parsed parsed;
+    if (text.empty()) {
+        parsed.ours = false;
+        parsed.dropped.push_back("the file is empty");
+        return parsed;
+    }
     std::size_t lineNo = 0;
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
+        bool lineEnd = end != std::string_view::npos;
+        if (!lineEnd) end = text.size();
+        std::string_view line = trimEnd(text.substr(pos, end - pos));
         pos = end + 1;
         ++lineNo;
         std::string where = "line " + std::to_string(lineNo) + ": ";
         if (lineNo == 1) {
             if (line != marker) {
-                reason = where + "not a settings file of this game";
-                return std::nullopt;
+                parsed.ours = false;
+                parsed.dropped.push_back(where + "not a settings file of this game");
+                return parsed;
             }
             continue;
         }
+        if (line.empty()) continue;
         // Split at the last space so a key may itself hold spaces.
         std::size_t space = line.rfind(' ');
         if (space == std::string_view::npos || space == 0) {
-            reason = where + "expected a key and a value";
-            return std::nullopt;
+            parsed.dropped.push_back(where + "expected a key and a value, dropped");
+            continue;
         }
         std::string_view number = line.substr(space + 1);
         int value = 0;
         auto [last, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-        if (number.empty() || ec != std::errc{} || last != number.data() + number.size()) {
-            reason = where + "the value is not a whole number in range";
-            return std::nullopt;
+        if (ec != std::errc{} || last != number.data() + number.size()) {
+            parsed.dropped.push_back(where + "the value is not a whole number in range, dropped");
+            continue;
         }
-        if (!values.emplace(std::string(line.substr(0, space)), value).second) {
-            reason = where + "the key appears twice";
-            return std::nullopt;
-        }
+        std::string key(line.substr(0, space));
+        // A key set twice keeps its later value, as a later write would have left it.
+        if (!parsed.values.insert_or_assign(key, value).second)
+            parsed.dropped.push_back(where + "\"" + key + "\" set again, the later value kept");
+        if (!lineEnd) parsed.dropped.push_back(where + "cut short, kept as read");
     }
-    if (lineNo == 0) {
-        reason = "the file is empty";
-        return std::nullopt;
+    return parsed;
+}
+
+// One clause for the log: the first few notes and how many more there were.
+std::string summary(const std::vector<std::string>& notes) {
+    constexpr std::size_t shown = 3;
+    std::string text;
+    for (std::size_t i = 0; i < notes.size() && i < shown; ++i) text += (i ? "; " : "") + notes[i];
+    if (notes.size() > shown) text += "; and " + std::to_string(notes.size() - shown) + " more";
+    return text;
+}
+
+std::string systemReason(std::string_view step, const fs::path& path) {
+    return std::string(step) + " " + path.string() + ": " + std::strerror(errno);
+}
+
+// Temporary files left by a copy of the game that was killed mid-write; those of a copy
+// still running are left alone.
+void removeStaleTemporaries(const fs::path& file) {
+    std::error_code ec;
+    const std::string prefix = file.filename().string() + ".tmp-";
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove(entry.path(), ec);
     }
-    return values;
 }
 
 bool writeAll(int fd, std::string_view text) {
@@ -109,6 +156,7 @@ SettingsStore SettingsStore::open(const fs::path& dir, std::vector<std::string>&
         return store;
     }
 
+    removeStaleTemporaries(store.file_);
     fs::file_status status = fs::status(store.file_, ec);
     if (status.type() == fs::file_type::not_found) return store;
 
@@ -125,22 +173,25 @@ SettingsStore SettingsStore::open(const fs::path& dir, std::vector<std::string>&
         return store;
     }
 
-    std::string reason;
-    if (auto values = parseSettings(text, reason)) {
-        store.values_ = std::move(*values);
-        return store;
-    }
+    Parsed parsed = parseSettings(text);
+    store.values_ = std::move(parsed.values);
+    if (parsed.dropped.empty()) return store;
 
+    // The damaged file is kept as it was for a look later; what parsed is written anew.
+    std::string damage = "settings: " + name + " is damaged (" + summary(parsed.dropped) + ")";
     fs::path aside = freeDamagedName(store.file_);
     fs::rename(store.file_, aside, ec);
     if (ec) {
         store.writable_ = false;
-        notes.push_back("settings: " + name + " is damaged (" + reason + ") and cannot be moved aside (" +
-                        ec.message() + "); it is left as it is and settings last for this run only");
+        notes.push_back(damage + " and cannot be moved aside (" + ec.message() +
+                        "); it is left as it is and settings last for this run only");
         return store;
     }
-    notes.push_back("settings: " + name + " is damaged (" + reason + "); moved to " + aside.string() +
-                    ", starting from defaults");
+    std::string kept = store.values_.empty() ? "starting from defaults"
+                                             : "kept " + std::to_string(store.values_.size()) + " settings that read well";
+    notes.push_back(damage + "; moved to " + aside.string() + ", " + kept);
+    if (!store.values_.empty() && !store.writeFile())
+        notes.push_back("settings: could not write " + name + " (" + store.writeError_ + "); settings last for this run only");
     return store;
 }
 
@@ -160,17 +211,19 @@ std::optional<int> SettingsStore::get(std::string_view key) const {
 }
 
 bool SettingsStore::set(std::string_view key, int value) {
-    if (key.empty() || key.find('\n') != std::string_view::npos) return false;
-    auto it = values_.find(key);
-    if (it == values_.end()) {
-        values_.emplace(std::string(key), value);
-    } else {
-        it->second = value;
+    if (key.empty() || key.find('\n') != std::string_view::npos) {
+        writeError_ = "a key must be one line and not empty";
+        return false;
     }
-    return writable_ && writeFile();
+    values_.insert_or_assign(std::string(key), value);
+    if (!writable_) {
+        writeError_ = "the settings file could not be read or set aside, so it is left as it is";
+        return false;
+    }
+    return writeFile();
 }
 
-bool SettingsStore::writeFile() const {
+bool SettingsStore::writeFile() {
     std::string text(marker);
     text += '\n';
     for (const auto& [key, value] : values_) {
@@ -180,13 +233,25 @@ bool SettingsStore::writeFile() const {
         text += '\n';
     }
 
+    // A name of its own for every write, so two copies of the game never share one.
+    static std::atomic<unsigned> writes{0};
     fs::path temp = file_;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++writes);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        writeError_ = systemReason("cannot create", temp);
+        return false;
+    }
     bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), file_.c_str()) == 0;
+    if (!ok) writeError_ = systemReason("cannot write", temp);
+    if (::close(fd) != 0 && ok) {
+        writeError_ = systemReason("cannot write", temp);
+        ok = false;
+    }
+    if (ok && ::rename(temp.c_str(), file_.c_str()) != 0) {
+        writeError_ = systemReason("cannot rename it to", file_);
+        ok = false;
+    }
     if (!ok) {
         ::unlink(temp.c_str());
         return false;

@@ -1,12 +1,16 @@
 #include "engine/core/trace.h"
 
+#include "engine/core/utf8.h"
 #include "engine/portable/real_numbers.h"
 
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 
 namespace bt::engine {
@@ -21,6 +25,17 @@ void appendEscaped(std::string& out, std::string_view text) {
     std::size_t run = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            std::size_t length = utf8CharLength(text, i);
+            if (length > 0) {
+                i += length - 1;
+                continue;
+            }
+            out.append(text.substr(run, i - run));
+            out += "\xEF\xBF\xBD";  // U+FFFD, the replacement character
+            run = i + 1;
+            continue;
+        }
         if (c >= 0x20 && c != '"' && c != '\\') continue;
         out.append(text.substr(run, i - run));
         run = i + 1;
@@ -117,13 +132,20 @@ Trace::Event& Trace::Event::vec(std::string_view key, std::span<const float> val
 }
 
 Trace::Trace(Trace&& other) noexcept
-    : file_(std::exchange(other.file_, nullptr)), buffer_(std::move(other.buffer_)) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      name_(std::move(other.name_)),
+      size_(other.size_),
+      buffer_(std::move(other.buffer_)),
+      failure_(std::move(other.failure_)) {}
 
 Trace& Trace::operator=(Trace&& other) noexcept {
     if (this != &other) {
         close();
-        file_ = std::exchange(other.file_, nullptr);
+        fd_ = std::exchange(other.fd_, -1);
+        name_ = std::move(other.name_);
+        size_ = other.size_;
         buffer_ = std::move(other.buffer_);
+        failure_ = std::move(other.failure_);
     }
     return *this;
 }
@@ -132,17 +154,20 @@ Trace::~Trace() { close(); }
 
 bool Trace::open(const std::filesystem::path& file, std::string& error) {
     close();
-    file_ = std::fopen(file.c_str(), "wb");
-    if (file_ == nullptr) {
+    fd_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
         error = "cannot open trace " + file.string() + ": " + std::strerror(errno);
         return false;
     }
+    name_ = file.string();
+    size_ = 0;
+    failure_.clear();
     buffer_.reserve(flushThreshold + 1024);
     return true;
 }
 
 void Trace::write(double t, std::uint64_t frame, std::string_view ev, const Event& fields) {
-    if (file_ == nullptr) return;
+    if (fd_ < 0 || !failure_.empty()) return;
     buffer_ += "{\"t\":";
     std::array<char, 32> clock;
     buffer_.append(clock.data(), numbers::fixed(clock.data(), clock.size(), t, 3));
@@ -156,17 +181,36 @@ void Trace::write(double t, std::uint64_t frame, std::string_view ev, const Even
 }
 
 bool Trace::flush() {
-    if (file_ == nullptr) return true;
-    bool written = std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size();
+    if (fd_ < 0) return true;
+    std::size_t written = 0;
+    while (failure_.empty() && written < buffer_.size()) {
+        ssize_t n = ::write(fd_, buffer_.data() + written, buffer_.size() - written);
+        if (n > 0) written += static_cast<std::size_t>(n);
+        else if (n < 0 && errno == EINTR) continue;
+        else fail(n < 0 ? errno : ENOSPC, written);
+    }
+    if (failure_.empty()) size_ += written;
     buffer_.clear();
-    return std::fflush(file_) == 0 && written;
+    return failure_.empty();
+}
+
+// A reader of a cut-short trace still finds only whole lines (a device or a pipe cannot be
+// cut back; the message still says the trace is short).
+void Trace::fail(int reason, std::size_t written) {
+    std::size_t lastLine = written == 0 ? std::string::npos : buffer_.rfind('\n', written - 1);
+    size_ += lastLine == std::string::npos ? 0 : lastLine + 1;
+    if (fd_ >= 0) {
+        [[maybe_unused]] int cut = ::ftruncate(fd_, static_cast<off_t>(size_));
+    }
+    failure_ = "cannot write the trace " + name_ + ": " + std::strerror(reason);
+    std::fprintf(stderr, "blocktower: %s; the trace ends early\n", failure_.c_str());
 }
 
 void Trace::close() {
-    if (file_ == nullptr) return;
+    if (fd_ < 0) return;
     flush();
-    std::fclose(file_);
-    file_ = nullptr;
+    int closed = ::close(std::exchange(fd_, -1));
+    if (closed != 0 && failure_.empty()) fail(errno, 0);
 }
 
 }  // namespace bt::engine

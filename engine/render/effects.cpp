@@ -4,6 +4,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -11,9 +12,13 @@ namespace bt::render {
 
 namespace {
 
-constexpr int dustCount = 20;
-constexpr int fireCount = 28;
-constexpr int smokeCount = 24;
+constexpr int dustCount = 24;
+constexpr int chipCount = 8;
+// The bomb's four blasts go off together, so each needs only a share of the crowd.
+constexpr int fireCount = 16;
+constexpr int smokeCount = 12;
+constexpr int debrisCount = 20;
+constexpr float gravity = 9.8f;
 
 std::uint32_t mix(std::uint32_t h) {
     h ^= h >> 16;
@@ -52,55 +57,100 @@ private:
 
 float easeOut(float t) { return 1.f - (1.f - t) * (1.f - t); }
 
+// Thrown from the spot, falling under gravity; below the spot's height it rests there.
+glm::vec3 thrown(glm::vec3 from, glm::vec3 velocity, float seconds) {
+    glm::vec3 p = from + velocity * seconds - glm::vec3(0, 0.5f * gravity * seconds * seconds, 0);
+    p.y = std::max(p.y, from.y);
+    return p;
+}
+
+// A ring of puffs rolling out along the ground from where a block landed, with a few
+// splinters kicked up.
 void dust(const EffectDraw& e, std::vector<Particle>& out) {
     const float t = e.age / dustSeconds;
     for (int i = 0; i < dustCount; ++i) {
         Scatter s(e.position, i);
-        glm::vec3 d = s.direction();
-        d.y = std::abs(d.y) * 0.6f;
-        const float reach = s.between(0.25f, 0.7f);
+        const float a = glm::two_pi<float>() * (static_cast<float>(i) + s.between(0.f, 0.8f)) / dustCount;
+        const glm::vec3 outward(std::cos(a), 0, std::sin(a));
+        const float reach = s.between(0.35f, 0.9f);
         const float shade = s.between(0.85f, 1.1f);
         Particle p;
-        p.position = e.position + d * reach * easeOut(t) + glm::vec3(0, 0.15f * t, 0);
-        p.radius = s.between(0.14f, 0.24f) * (1.f + 1.5f * t);
-        p.colour = glm::vec4(glm::vec3(0.58f, 0.52f, 0.44f) * shade, 0.7f * (1.f - t) * (1.f - t));
+        p.position = e.position + outward * reach * easeOut(t) + glm::vec3(0, s.between(0.05f, 0.3f) * easeOut(t), 0);
+        p.radius = s.between(0.1f, 0.2f) * (1.f + 2.f * t);
+        p.colour = glm::vec4(glm::vec3(0.62f, 0.55f, 0.45f) * shade, 0.55f * (1.f - t) * (1.f - t));
+        out.push_back(p);
+    }
+    for (int i = 0; i < chipCount; ++i) {
+        Scatter s(e.position, 50 + i);
+        glm::vec3 d = s.direction();
+        d.y = std::abs(d.y) + 0.6f;
+        Particle p;
+        p.position = thrown(e.position, d * s.between(1.5f, 2.5f), e.age);
+        p.radius = s.between(0.03f, 0.05f);
+        p.colour = glm::vec4(0.5f, 0.36f, 0.22f, t < 0.8f ? 1.f : (1.f - t) * 5.f);
         out.push_back(p);
     }
 }
 
+// The blast: a quick ball of fire, white-hot at first, cooling through orange to deep
+// red as it swells and fades. Its light adds to what is behind it.
 void fireball(const EffectDraw& e, std::vector<Particle>& out) {
     const float t = e.age / fireballSeconds;
-    const glm::vec3 hot(1.f, 0.92f, 0.55f);
-    const glm::vec3 cool(0.95f, 0.38f, 0.08f);
+    const glm::vec3 white(1.f, 0.95f, 0.8f);
+    const glm::vec3 orange(1.f, 0.55f, 0.12f);
+    const glm::vec3 red(0.7f, 0.16f, 0.04f);
     for (int i = 0; i < fireCount; ++i) {
         Scatter s(e.position, 100 + i);
         const glm::vec3 d = s.direction();
-        const float reach = s.between(0.5f, 2.f);
+        const float reach = s.between(0.3f, 1.6f);
+        const float heat = glm::clamp(0.2f + t * 1.6f + s.between(-0.2f, 0.2f), 0.f, 1.f);
         Particle p;
-        p.position = e.position + d * reach * easeOut(t) + glm::vec3(0, 0.5f * t, 0);
-        p.radius = s.between(0.5f, 0.9f) * (0.5f + t);
-        p.colour = glm::vec4(glm::mix(hot, cool, glm::clamp(t * 1.4f + s.between(-0.2f, 0.2f), 0.f, 1.f)),
-                             1.f - t * t);
-        p.glow = 0.6f;
+        p.position = e.position + d * reach * easeOut(t) + glm::vec3(0, 0.8f * t, 0);
+        p.radius = s.between(0.3f, 0.65f) * (0.6f + t);
+        const glm::vec3 glowing =
+            heat < 0.5f ? glm::mix(white, orange, heat * 2.f) : glm::mix(orange, red, heat * 2.f - 1.f);
+        p.colour = glm::vec4(glowing, 0.45f * (1.f - t * t));
+        p.glow = 0.8f;
         out.push_back(p);
     }
 }
 
+// Smoke takes over from the fire: each puff starts where a tongue of flame was, glowing
+// a dull orange, then greys, swells and climbs while it thins out.
 void smoke(const EffectDraw& e, std::vector<Particle>& out) {
-    const float start = 0.25f;
+    const float start = 0.15f;
     const float t = (e.age - start) / (smokeSeconds - start);
     if (t <= 0.f) return;
     for (int i = 0; i < smokeCount; ++i) {
         Scatter s(e.position, 200 + i);
         glm::vec3 d = s.direction();
-        d.y = std::abs(d.y);
-        const float reach = s.between(0.6f, 2.f);
-        const float shade = s.between(0.16f, 0.3f);
+        d.y = std::abs(d.y) * 0.7f;
+        const float reach = s.between(0.4f, 1.6f);
+        const float grey = s.between(0.32f, 0.5f);
+        const float ember = glm::clamp(1.f - t * 5.f, 0.f, 1.f);
         Particle p;
-        p.position = e.position + d * reach * easeOut(t) + glm::vec3(0, s.between(2.f, 3.5f) * t, 0);
-        p.radius = s.between(0.6f, 1.f) * (0.8f + 1.2f * t);
-        const float fadeIn = glm::clamp(t * 6.f, 0.f, 1.f);
-        p.colour = glm::vec4(glm::vec3(shade), 0.7f * fadeIn * (1.f - t) * (1.f - t));
+        p.position = e.position + d * reach * easeOut(std::min(t * 2.f, 1.f)) +
+                     glm::vec3(0, s.between(1.5f, 3.f) * t, 0);
+        p.radius = s.between(0.45f, 0.75f) * (0.8f + 1.2f * t);
+        const float fadeIn = glm::clamp(t * 8.f, 0.f, 1.f);
+        p.colour = glm::vec4(glm::mix(glm::vec3(grey), glm::vec3(0.75f, 0.35f, 0.12f), ember),
+                             0.6f * fadeIn * (1.f - t) * (1.f - t));
+        out.push_back(p);
+    }
+}
+
+// Splinters and grit thrown out of the blast, falling back to the ground.
+void debris(const EffectDraw& e, std::vector<Particle>& out) {
+    const float t = e.age / debrisSeconds;
+    for (int i = 0; i < debrisCount; ++i) {
+        Scatter s(e.position, 300 + i);
+        glm::vec3 d = s.direction();
+        d.y = std::abs(d.y) + 0.4f;
+        Particle p;
+        p.position = thrown(e.position, d * s.between(3.f, 6.f), e.age);
+        p.radius = s.between(0.04f, 0.08f);
+        const float charred = s.between(0.12f, 0.3f);
+        p.colour = glm::vec4(charred * 1.4f, charred, charred * 0.7f, t < 0.8f ? 1.f : (1.f - t) * 5.f);
         out.push_back(p);
     }
 }
@@ -116,6 +166,7 @@ std::vector<Particle> effectParticles(const EffectDraw& effect) {
             break;
         case EffectKind::Explosion:
             if (effect.age < smokeSeconds) smoke(effect, out);
+            if (effect.age < debrisSeconds) debris(effect, out);
             if (effect.age < fireballSeconds) fireball(effect, out);
             break;
     }

@@ -19,6 +19,7 @@ struct Particle {
 inline constexpr float dustSeconds = 0.8f;
 inline constexpr float fireballSeconds = 0.6f;
 inline constexpr float smokeSeconds = 2.5f;
+inline constexpr float debrisSeconds = 1.2f;
 
 // The particles of one effect at its age; none before it starts or once it is over.
 std::vector<Particle> effectParticles(const EffectDraw& effect);

@@ -86,6 +86,7 @@ struct Frame {
     glm::vec3 lightDirection{-0.4f, -1.f, 0.3f};  // towards which the light shines
     CameraView camera;
     std::vector<MeshDraw> meshes;
+    std::vector<MeshDraw> outlined;  // also in meshes; they get the selection outline
     std::vector<SpriteDraw> sprites;
     std::vector<EffectDraw> effects;
     std::vector<UiDraw> ui;  // after the 3D scene, in order

@@ -3,6 +3,7 @@
 #include "engine/render/effects.h"
 #include "engine/render/gl.h"
 #include "engine/render/meshes.h"
+#include "engine/render/outline.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/shaders.h"
 #include "engine/render/shadow_fit.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace bt::render {
 
@@ -64,7 +66,7 @@ void deleteMesh(MeshBuffers& b) {
     gl::DeleteBuffers(1, &b.ibo);
 }
 
-GLuint makeTexture(int width, int height, const std::uint8_t* rgba, bool mipmaps) {
+GLuint makeTexture(int width, int height, const std::uint8_t* rgba) {
     GLuint t = 0;
     gl::GenTextures(1, &t);
     gl::BindTexture(GL_TEXTURE_2D, t);
@@ -73,8 +75,8 @@ GLuint makeTexture(int width, int height, const std::uint8_t* rgba, bool mipmaps
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    if (mipmaps) gl::GenerateMipmap(GL_TEXTURE_2D);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    gl::GenerateMipmap(GL_TEXTURE_2D);
     return t;
 }
 
@@ -85,19 +87,59 @@ void windFor(const glm::mat4& m, bool viewMirrors = false) {
     gl::FrontFace((glm::determinant(glm::mat3(m)) < 0.f) != viewMirrors ? GL_CW : GL_CCW);
 }
 
+// Where the ground thins into the horizon's haze (horizontal distance from the camera):
+// the scenes' ground reaches about 28 units beyond the camera on its nearest side.
+constexpr float hazeFrom = 15.f;
+constexpr float hazeTo = 27.f;
+
+// The pale sky low over the horizon, from the sky's own colour.
+glm::vec3 horizonHaze(const Frame& frame) {
+    return glm::mix(glm::vec3(frame.clearColour), glm::vec3(0.93f, 0.92f, 0.88f), 0.45f);
+}
+
 // Planes lie flat under everything, so they only receive.
 bool castsShadow(const MeshDraw& m) { return m.mesh != Mesh::Plane && m.colour.a > 0.f && !isDegenerate(m.model); }
 
 }  // namespace
 
+// A lit program and where its uniforms are. Plain and wooden surfaces get one each: in a
+// software rasteriser a branch costs both of its sides, and the wide plain ground would
+// pay for the grain it never shows.
+struct LitProgram {
+    ShaderProgram program;
+    int model = -1, normalMatrix = -1, viewProjection = -1, lightMatrix = -1, scale = -1, normalOffset = -1;
+    int colour = -1, shadows = -1, toLight = -1, camera = -1, shadowMap = -1, haze = -1, hazeRange = -1;
+
+    bool build(const char* name, const std::string& fragment, std::string& message) {
+        using namespace shaders;
+        if (!program.build(name, litVertex, fragment.c_str(), {{"aPosition", position}, {"aNormal", normal}}, message))
+            return false;
+        model = program.uniform("uModel");
+        normalMatrix = program.uniform("uNormalMatrix");
+        viewProjection = program.uniform("uViewProjection");
+        lightMatrix = program.uniform("uLightMatrix");
+        scale = program.uniform("uScale");
+        normalOffset = program.uniform("uNormalOffset");
+        colour = program.uniform("uColour");
+        shadows = program.uniform("uShadows");
+        toLight = program.uniform("uToLight");
+        camera = program.uniform("uCamera");
+        shadowMap = program.uniform("uShadowMap");
+        haze = program.uniform("uHaze");
+        hazeRange = program.uniform("uHazeRange");
+        return true;
+    }
+};
+
 struct Renderer::Gpu {
-    ShaderProgram lit, depth, image, particle;
+    LitProgram plain, wood;
+    ShaderProgram sky, depth, image, particle;
+    OutlinePass outline;
     struct {
-        int model, normalMatrix, viewProjection, lightMatrix, scale, normalOffset;
-        int colour, wood, shadows, toLight, camera, shadowTexel, shadowMap;
-    } litAt{};
+        int inverseViewProjection, camera, haze, zenith;
+    } skyAt{};
     int depthLightModel = -1;
-    int imageTransform = -1, imageSampler = -1, imageTint = -1;
+    int imageTransform = -1, imageSampler = -1, imageTint = -1, imageExtent = -1;
     int particleViewProjection = -1;
 
     std::array<MeshBuffers, allMeshes.size()> meshes{};
@@ -119,21 +161,22 @@ struct Renderer::Gpu {
 
     bool build(std::string& message) {
         using namespace shaders;
-        if (!lit.build("lit", litVertex, litFragment, {{"aPosition", position}, {"aNormal", normal}}, message) ||
+        if (!plain.build("lit", litFragment, message) ||
+            !wood.build("wood", std::string("#define WOOD\n") + litFragment, message) ||
+            !sky.build("sky", skyVertex, skyFragment, {{"aPosition", position}}, message) ||
             !depth.build("shadow", depthVertex, depthFragment, {{"aPosition", position}}, message) ||
+            !outline.build(message) ||
             !image.build("image", imageVertex, imageFragment, {{"aPosition", position}}, message) ||
             !particle.build("particle", particleVertex, particleFragment,
                             {{"aPosition", position}, {"aTexCoord", texCoord}, {"aColour", colour}}, message))
             return false;
-        litAt = {lit.uniform("uModel"),  lit.uniform("uNormalMatrix"), lit.uniform("uViewProjection"),
-                 lit.uniform("uLightMatrix"), lit.uniform("uScale"), lit.uniform("uNormalOffset"),
-                 lit.uniform("uColour"), lit.uniform("uWood"), lit.uniform("uShadows"),
-                 lit.uniform("uToLight"), lit.uniform("uCamera"), lit.uniform("uShadowTexel"),
-                 lit.uniform("uShadowMap")};
+        skyAt = {sky.uniform("uInverseViewProjection"), sky.uniform("uCamera"), sky.uniform("uHaze"),
+                 sky.uniform("uZenith")};
         depthLightModel = depth.uniform("uLightModel");
         imageTransform = image.uniform("uTransform");
         imageSampler = image.uniform("uImage");
         imageTint = image.uniform("uTint");
+        imageExtent = image.uniform("uExtent");
         particleViewProjection = particle.uniform("uViewProjection");
 
         for (std::size_t i = 0; i < allMeshes.size(); ++i) meshes[i] = uploadMesh(buildMesh(allMeshes[i]));
@@ -162,8 +205,10 @@ struct Renderer::Gpu {
                                 offset(offsetof(ParticleVertex, colour)));
         gl::BindVertexArray(0);
 
-        const std::uint8_t opaqueWhite[] = {255, 255, 255, 255};
-        white = makeTexture(1, 1, opaqueWhite, false);
+        // Sampled the same way as every picture, so flat and textured rectangles share
+        // one compiled shader variant in a software rasteriser.
+        const std::vector<std::uint8_t> opaqueWhite(2 * 2 * 4, 255);
+        white = makeTexture(2, 2, opaqueWhite.data());
 
         gl::GenTextures(1, &shadowTexture);
         gl::BindTexture(GL_TEXTURE_2D, shadowTexture);
@@ -197,7 +242,7 @@ Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
     if (!gpu_) return;
-    for (const auto& [id, texture] : textures_) gl::DeleteTextures(1, &texture);
+    for (const auto& [id, texture] : textures_) gl::DeleteTextures(1, &texture.name);
 }
 
 bool Renderer::init(std::string& message) {
@@ -217,29 +262,43 @@ TextureId Renderer::upload(const Bitmap& picture) {
     if (!gpu_ || picture.empty() ||
         picture.rgba.size() != static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4)
         return 0;
-    // Premultiplied, so filtering never pulls dark fringes in from transparent texels.
-    std::vector<std::uint8_t> premultiplied(picture.rgba);
-    for (std::size_t i = 0; i < premultiplied.size(); i += 4) {
-        const unsigned a = premultiplied[i + 3];
-        for (std::size_t c = 0; c < 3; ++c)
-            premultiplied[i + c] = static_cast<std::uint8_t>((premultiplied[i + c] * a + 127) / 255);
+    // Every texture gets power-of-two sides, so a software rasteriser samples them all
+    // with one compiled shader variant instead of one per kind of size. The picture sits
+    // in the corner; its last row and column are repeated into the rest, so filtering
+    // at its edges reads what clamping would.
+    const int w = static_cast<int>(std::bit_ceil(static_cast<unsigned>(picture.width)));
+    const int h = static_cast<int>(std::bit_ceil(static_cast<unsigned>(picture.height)));
+    std::vector<std::uint8_t> padded(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        const std::size_t from = static_cast<std::size_t>(std::min(y, picture.height - 1)) * picture.width;
+        for (int x = 0; x < w; ++x) {
+            // Premultiplied, so filtering never pulls dark fringes in from transparent texels.
+            const std::size_t column = static_cast<std::size_t>(std::min(x, picture.width - 1));
+            const std::uint8_t* texel = &picture.rgba[(from + column) * 4];
+            std::uint8_t* out = &padded[(static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)) * 4];
+            const unsigned a = texel[3];
+            for (std::size_t c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>((texel[c] * a + 127) / 255);
+            out[3] = texel[3];
+        }
     }
     const TextureId id = nextTexture_++;
-    textures_[id] = makeTexture(picture.width, picture.height, premultiplied.data(), true);
+    textures_[id] = {makeTexture(w, h, padded.data()),
+                     glm::vec2(static_cast<float>(picture.width) / static_cast<float>(w),
+                               static_cast<float>(picture.height) / static_cast<float>(h))};
     return id;
 }
 
 void Renderer::release(TextureId texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
-    gl::DeleteTextures(1, &it->second);
+    gl::DeleteTextures(1, &it->second.name);
     textures_.erase(it);
 }
 
-unsigned Renderer::glTexture(TextureId texture) const {
-    if (texture == 0) return gpu_->white;
+Renderer::Texture Renderer::glTexture(TextureId texture) const {
+    if (texture == 0) return {gpu_->white, glm::vec2(1.f)};
     auto it = textures_.find(texture);
-    return it == textures_.end() ? 0 : it->second;
+    return it == textures_.end() ? Texture{} : it->second;
 }
 
 void Renderer::finish() {
@@ -269,6 +328,10 @@ void Renderer::draw(const Frame& frame, int width, int height) {
     gl::Disable(GL_CULL_FACE);
     drawSprites(frame, viewProjection);
     drawEffects(frame, viewProjection);
+    gpu_->outline.draw(frame.outlined, viewProjection, frame.camera, height, [this](Mesh m) {
+        const MeshBuffers& b = gpu_->mesh(m);
+        return OutlinePass::Buffers{b.vao, b.count};
+    });
     gl::Disable(GL_DEPTH_TEST);
     drawUi(frame, width, height);
     gl::DepthMask(GL_TRUE);
@@ -320,21 +383,24 @@ void Renderer::drawShadowMap(const Frame& frame, const ShadowView& shadow) {
 
 void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, const ShadowView& shadow) {
     const bool viewMirrors = glm::determinant(glm::mat3(cameraView(frame.camera))) < 0.f;
-    const auto& at = gpu_->litAt;
-    gpu_->lit.use();
-    gl::UniformMatrix4fv(at.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    gl::UniformMatrix4fv(at.lightMatrix, 1, GL_FALSE, glm::value_ptr(shadow.viewProjection));
-    gl::Uniform1i(at.shadows, shadow.any ? 1 : 0);
-    gl::Uniform1f(at.normalOffset, shadow.texelSize * 1.5f);
-    const glm::vec2 texel(1.f / shadowMapSize);
-    gl::Uniform2fv(at.shadowTexel, 1, glm::value_ptr(texel));
     const float len = glm::length(frame.lightDirection);
     const glm::vec3 toLight = len > 1e-6f ? -frame.lightDirection / len : glm::vec3(0, 1, 0);
-    gl::Uniform3fv(at.toLight, 1, glm::value_ptr(toLight));
-    gl::Uniform3fv(at.camera, 1, glm::value_ptr(frame.camera.position));
+    const glm::vec3 haze = horizonHaze(frame);
+    const glm::vec2 hazeRange(hazeFrom, hazeTo);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, gpu_->shadowTexture);
-    gl::Uniform1i(at.shadowMap, 0);
+    for (const LitProgram* p : {&gpu_->plain, &gpu_->wood}) {
+        p->program.use();
+        gl::UniformMatrix4fv(p->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        gl::UniformMatrix4fv(p->lightMatrix, 1, GL_FALSE, glm::value_ptr(shadow.viewProjection));
+        gl::Uniform1i(p->shadows, shadow.any ? 1 : 0);
+        gl::Uniform1f(p->normalOffset, shadow.texelSize * 1.5f);
+        gl::Uniform3fv(p->haze, 1, glm::value_ptr(haze));
+        gl::Uniform2fv(p->hazeRange, 1, glm::value_ptr(hazeRange));
+        gl::Uniform3fv(p->toLight, 1, glm::value_ptr(toLight));
+        gl::Uniform3fv(p->camera, 1, glm::value_ptr(frame.camera.position));
+        gl::Uniform1i(p->shadowMap, 0);
+    }
 
     // Opaque solids nearest first and the wide planes after them, so hidden ground is
     // never shaded; see-through meshes last, farthest first, over everything.
@@ -355,11 +421,12 @@ void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, c
                      [&](const MeshDraw* a, const MeshDraw* b) { return distance(a) > distance(b); });
 
     gl::CullFace(GL_BACK);
-    for (auto it = order.begin(); it != order.end(); ++it) {
-        const MeshDraw& m = **it;
-        if (it == firstClear) {
-            gl::Enable(GL_BLEND);
-            gl::DepthMask(GL_FALSE);
+    const LitProgram* current = nullptr;
+    const auto drawOne = [&](const MeshDraw& m) {
+        const LitProgram& at = m.wood ? gpu_->wood : gpu_->plain;
+        if (&at != current) {
+            at.program.use();
+            current = &at;
         }
         isClosed(m.mesh) ? gl::Enable(GL_CULL_FACE) : gl::Disable(GL_CULL_FACE);
         windFor(m.model, viewMirrors);
@@ -370,17 +437,45 @@ void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, c
         gl::UniformMatrix3fv(at.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         gl::Uniform3fv(at.scale, 1, glm::value_ptr(scale));
         gl::Uniform4fv(at.colour, 1, glm::value_ptr(m.colour));
-        gl::Uniform1i(at.wood, m.wood ? 1 : 0);
         const MeshBuffers& b = gpu_->mesh(m.mesh);
         gl::BindVertexArray(b.vao);
         gl::DrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_SHORT, nullptr);
-    }
+    };
+    for (auto it = order.begin(); it != firstClear; ++it) drawOne(**it);
+    // The sky fills only what the solids left uncovered, and see-through meshes go over
+    // it; a frame with no world in it (only the interface) keeps its flat clear colour.
+    if (!order.empty()) drawSky(frame, viewProjection);
+    if (firstClear == order.end()) return;
+    current = nullptr;
+    gl::Enable(GL_BLEND);
+    gl::DepthMask(GL_FALSE);
+    for (auto it = firstClear; it != order.end(); ++it) drawOne(**it);
 }
 
-void Renderer::drawImage(unsigned texture, const glm::mat4& transform, const glm::vec4& tint) {
+void Renderer::drawSky(const Frame& frame, const glm::mat4& viewProjection) {
+    const auto& at = gpu_->skyAt;
+    gpu_->sky.use();
+    const glm::mat4 inverse = glm::inverse(viewProjection);
+    gl::UniformMatrix4fv(at.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    gl::Uniform3fv(at.camera, 1, glm::value_ptr(frame.camera.position));
+    const glm::vec3 haze = horizonHaze(frame);
+    gl::Uniform3fv(at.haze, 1, glm::value_ptr(haze));
+    const glm::vec3 zenith(frame.clearColour);
+    gl::Uniform3fv(at.zenith, 1, glm::value_ptr(zenith));
+    gl::Disable(GL_CULL_FACE);
+    gl::DepthFunc(GL_LEQUAL);
+    gl::DepthMask(GL_FALSE);
+    gl::BindVertexArray(gpu_->quadVao);
+    gl::DrawArrays(GL_TRIANGLES, 0, 6);
+    gl::DepthFunc(GL_LESS);
+    gl::DepthMask(GL_TRUE);
+}
+
+void Renderer::drawImage(const Texture& texture, const glm::mat4& transform, const glm::vec4& tint) {
     gl::UniformMatrix4fv(gpu_->imageTransform, 1, GL_FALSE, glm::value_ptr(transform));
     gl::Uniform4fv(gpu_->imageTint, 1, glm::value_ptr(tint));
-    gl::BindTexture(GL_TEXTURE_2D, texture);
+    gl::Uniform2fv(gpu_->imageExtent, 1, glm::value_ptr(texture.extent));
+    gl::BindTexture(GL_TEXTURE_2D, texture.name);
     gl::DrawArrays(GL_TRIANGLES, 0, 6);
 }
 
@@ -400,8 +495,8 @@ void Renderer::drawSprites(const Frame& frame, const glm::mat4& viewProjection) 
     // left edge at +x: seen from the +z side, the camera's right is the sprite's -x.
     const glm::mat4 toUnit = glm::scale(glm::translate(glm::mat4(1.f), glm::vec3(0.5f, 0.5f, 0)), glm::vec3(-1, -1, 1));
     for (const SpriteDraw* s : order) {
-        const unsigned texture = glTexture(s->texture);
-        if (texture) drawImage(texture, viewProjection * s->model * toUnit, s->tint);
+        const Texture texture = glTexture(s->texture);
+        if (texture.name) drawImage(texture, viewProjection * s->model * toUnit, s->tint);
     }
 }
 
@@ -459,15 +554,15 @@ void Renderer::drawUi(const Frame& frame, int width, int height) {
     };
     for (const UiDraw& u : frame.ui) {
         if (u.kind == UiDraw::Kind::Rect) {
-            const unsigned texture = glTexture(u.texture);
-            if (texture) drawImage(texture, place(u.x, u.y, u.w, u.h), u.colour);
+            const Texture texture = glTexture(u.texture);
+            if (texture.name) drawImage(texture, place(u.x, u.y, u.w, u.h), u.colour);
             continue;
         }
         const TextCache::Entry* picture = textPicture(u);
         if (!picture) continue;
-        const unsigned texture = glTexture(picture->texture);
+        const Texture texture = glTexture(picture->texture);
         const PixelRect r = placeText(u, picture->width, picture->height);
-        if (texture) drawImage(texture, place(r.x, r.y, r.w, r.h), u.colour);
+        if (texture.name) drawImage(texture, place(r.x, r.y, r.w, r.h), u.colour);
     }
 }
 

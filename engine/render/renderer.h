@@ -53,12 +53,17 @@ private:
     struct Gpu;
     void drawShadowMap(const Frame& frame, const ShadowView& shadow);
     void drawMeshes(const Frame& frame, const glm::mat4& viewProjection, const ShadowView& shadow);
+    void drawSky(const Frame& frame, const glm::mat4& viewProjection);
     void drawSprites(const Frame& frame, const glm::mat4& viewProjection);
     void drawEffects(const Frame& frame, const glm::mat4& viewProjection);
     void drawUi(const Frame& frame, int width, int height);
-    void drawImage(unsigned glTexture, const glm::mat4& transform, const glm::vec4& tint);
+    struct Texture {
+        unsigned name = 0;          // the OpenGL texture; 0 for none
+        glm::vec2 extent{1.f};      // the part of it the picture covers
+    };
+    void drawImage(const Texture& texture, const glm::mat4& transform, const glm::vec4& tint);
     const TextCache::Entry* textPicture(const UiDraw& text);
-    unsigned glTexture(TextureId texture) const;
+    Texture glTexture(TextureId texture) const;
 
     struct ShadowCasters {
         glm::mat4 viewProjection{0.f};
@@ -69,7 +74,7 @@ private:
     std::unique_ptr<Gpu> gpu_;
     ShadowCasters shadowCasters_;  // what the shadow map now holds
     bool shadowRedrawn_ = false;   // the shadow map was drawn in the last frame
-    std::unordered_map<TextureId, unsigned> textures_;
+    std::unordered_map<TextureId, Texture> textures_;
     TextureId nextTexture_ = 1;
     TextCache textCache_;
     const TextRaster* textRaster_ = nullptr;

@@ -33,19 +33,32 @@ in vec3 vNormal;
 in vec3 vGrain;
 in vec4 vLight;
 uniform vec4 uColour;
-uniform int uWood;
 uniform int uShadows;
 uniform vec3 uToLight;
 uniform vec3 uCamera;
-uniform vec2 uShadowTexel;
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uScale;
+uniform vec3 uHaze;
+uniform vec2 uHazeRange;
 out vec4 fragColour;
 
 float hash(vec3 p) {
     p = fract(p * 0.3183099 + 0.1);
     p *= 17.0;
     return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+}
+
+float hash(vec2 p) {
+    p = fract(p * 0.3183099 + 0.1);
+    p *= 17.0;
+    return fract(p.x * p.y * (p.x + p.y));
+}
+
+float noise(vec2 x) {
+    vec2 i = floor(x);
+    vec2 f = fract(x);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1, 0)), f.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), f.x), f.y);
 }
 
 float noise(vec3 x) {
@@ -65,22 +78,21 @@ vec3 woodGrain(vec3 p) {
     float wobble = noise(p * vec3(0.9, 3.0, 3.0));
     float ring = fract(length(q) * 11.0 + wobble * 1.6);
     float late = smoothstep(0.55, 0.95, ring) * (1.0 - smoothstep(0.95, 1.0, ring));
-    float fibre = noise(vec3(p.x * 3.0, p.y * 70.0, p.z * 70.0));
+    // Fibres only need to vary across the length, so a flat noise over the cross-section
+    // serves at half the cost of a solid one.
+    float fibre = noise(vec2(p.x * 3.0, p.y * 70.0 + p.z * 97.0));
     vec3 early = vec3(0.90, 0.72, 0.48);
     vec3 dark = vec3(0.64, 0.43, 0.24);
     return mix(early, dark, clamp(0.75 * late + 0.3 * fibre - 0.05, 0.0, 1.0));
 }
 
+// One hardware-filtered tap: the linear compare already blends the four nearest
+// texels, soft enough at this map size and a quarter of the lookups.
 float sunlight() {
     if (uShadows == 0) return 1.0;
     vec3 s = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
-    float sum = 0.0;
-    sum += texture(uShadowMap, vec3(s.xy + vec2(-0.75, -0.75) * uShadowTexel, s.z));
-    sum += texture(uShadowMap, vec3(s.xy + vec2(0.75, -0.75) * uShadowTexel, s.z));
-    sum += texture(uShadowMap, vec3(s.xy + vec2(-0.75, 0.75) * uShadowTexel, s.z));
-    sum += texture(uShadowMap, vec3(s.xy + vec2(0.75, 0.75) * uShadowTexel, s.z));
-    return sum * 0.25;
+    return texture(uShadowMap, s);
 }
 
 // Darkens a thin band along a box's edges so that blocks stacked face to face still
@@ -93,18 +105,67 @@ float edgeShade(vec3 p) {
     return mix(0.55, 1.0, smoothstep(0.0, 0.03, mid));
 }
 
+// Hue-keeping shoulder: a bright colour is scaled down as a whole instead of clipped
+// channel by channel, which would turn sunlit wood yellow.
+vec3 expose(vec3 c) {
+    float peak = max(c.r, max(c.g, c.b));
+    const float knee = 0.8;
+    if (peak <= knee) return c;
+    float shoulder = knee + (1.0 - knee) * (1.0 - exp(-(peak - knee) / (1.0 - knee)));
+    return c * (shoulder / peak);
+}
+
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 albedo = uColour.rgb;
-    if (uWood != 0) albedo *= woodGrain(vGrain) * edgeShade(vGrain);
+#ifdef WOOD
+    albedo *= woodGrain(vGrain) * edgeShade(vGrain);
+    const float gloss = 0.10;
+#else
+    const float gloss = 0.22;
+#endif
     float facing = dot(n, uToLight);
     float sun = facing > 0.0 ? facing * sunlight() : 0.0;
-    vec3 sky = mix(vec3(0.30, 0.28, 0.26), vec3(0.42, 0.46, 0.55), n.y * 0.5 + 0.5);
+    // Light from the whole sky above and bounced off the ground below, and a soft fill
+    // from the far side of the sun, so no face the camera can see is left in murk.
+    vec3 sky = mix(vec3(0.34, 0.31, 0.27), vec3(0.50, 0.54, 0.62), n.y * 0.5 + 0.5);
+    vec3 fillFrom = normalize(vec3(-uToLight.x, 0.35, -uToLight.z));
+    float fill = max(dot(n, fillFrom), 0.0);
     vec3 toEye = normalize(uCamera - vWorld);
-    float shine = pow(max(dot(n, normalize(toEye + uToLight)), 0.0), 24.0) * (uWood != 0 ? 0.12 : 0.25);
-    vec3 lit = albedo * (sky + vec3(1.0, 0.95, 0.86) * sun) + vec3(shine * sun);
-    fragColour = vec4(min(lit, vec3(1.0)) * uColour.a, uColour.a);
+    float shine = pow(max(dot(n, normalize(toEye + uToLight)), 0.0), 24.0) * gloss;
+    vec3 light = sky + vec3(0.26, 0.27, 0.30) * fill + vec3(0.80, 0.77, 0.70) * sun;
+    vec3 lit = albedo * light + vec3(shine * sun);
+    // Far away the scene thins into the haze of the horizon, fully before the ground
+    // ends, so its edge never shows against the sky.
+    float haze = smoothstep(uHazeRange.x, uHazeRange.y, length(vWorld.xz - uCamera.xz));
+    fragColour = vec4(mix(expose(lit), uHaze, haze) * uColour.a, uColour.a);
+}
+)";
+
+// The sky behind everything: haze at and below the horizon, deepening to the sky's own
+// colour overhead. Drawn at the far plane where nothing else was.
+const char* const skyVertex = R"(
+in vec2 aPosition;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCamera;
+out vec3 vRay;
+void main() {
+    vec2 corner = aPosition * 2.0 - 1.0;
+    vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    vRay = far.xyz / far.w - uCamera;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const skyFragment = R"(
+in vec3 vRay;
+uniform vec3 uHaze;
+uniform vec3 uZenith;
+out vec4 fragColour;
+void main() {
+    float up = normalize(vRay).y;
+    fragColour = vec4(mix(uHaze, uZenith, smoothstep(0.0, 0.5, up)), 1.0);
 }
 )";
 
@@ -125,9 +186,10 @@ void main() {
 const char* const imageVertex = R"(
 in vec2 aPosition;
 uniform mat4 uTransform;
+uniform vec2 uExtent;
 out vec2 vTexCoord;
 void main() {
-    vTexCoord = aPosition;
+    vTexCoord = aPosition * uExtent;
     gl_Position = uTransform * vec4(aPosition, 0.0, 1.0);
 }
 )";

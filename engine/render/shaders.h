@@ -7,7 +7,9 @@ namespace bt::render::shaders {
 enum Attribute : unsigned { position = 0, normal = 1, texCoord = 2, colour = 3 };
 
 extern const char* const litVertex;
-extern const char* const litFragment;
+extern const char* const litFragment;  // with WOOD defined it tints a wood grain
+extern const char* const skyVertex;
+extern const char* const skyFragment;
 extern const char* const depthVertex;
 extern const char* const depthFragment;
 extern const char* const imageVertex;

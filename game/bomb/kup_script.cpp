@@ -29,6 +29,7 @@ void KupScript::onPress() {
     playSound(tahtaSes);
     setMaterialColour(self(), colours::grey);
     Oyun::KupSecimiObje = self();
+    setSelectionOutline(self());
 }
 
 void KupScript::onRelease() { setMaterialColour(self(), colours::white); }

@@ -2,6 +2,7 @@
 
 #include "game/bomb/kup_script.h"
 #include "game/bomb/yeni_oyun_pc_scripti.h"
+#include "platform/input.h"
 
 #include <algorithm>
 #include <vector>
@@ -18,30 +19,26 @@ void OtomatikOyuncu::onCreate() { startRoutine(oyna()); }
 
 Routine OtomatikOyuncu::oyna() {
     while (!Oyun::GameOverDurumu) {
-        if (!oyun || oyun->OyunSirasi != 0 || Oyun::KupKilit != 0) {
-            co_await nextFrame();
-            continue;
-        }
-        int n = blokSec();
-        KupScript* kup = n < 0 ? nullptr : KupScript::of(oyun->Kup[static_cast<std::size_t>(n)]);
+        const Oyun* mac = behaviourOf<Oyun>(oyun);
+        ObjectRef kup = mac && mac->OyunSirasi == 0 && Oyun::KupKilit == 0 ? blokSec(*mac) : ObjectRef{};
         if (!kup) {
             co_await nextFrame();
             continue;
         }
-        kup->onPress();
+        pressAsPlayer(kup);
         co_await waitSeconds(basiliTutma);
-        kup->onRelease();
-        if (Oyun::KupSecimiObje != kup->self()) continue;
-        Oyun::solYonDurumu = true;
+        releaseAsPlayer(kup);
+        if (Oyun::KupSecimiObje != kup) continue;
+        pressAsPlayer(solYon);
         while (Oyun::Sira == 0 && !Oyun::GameOverDurumu) co_await nextFrame();
-        Oyun::solYonDurumu = false;
+        releaseAsPlayer(solYon);
     }
 }
 
-int OtomatikOyuncu::blokSec() {
+ObjectRef OtomatikOyuncu::blokSec(const YeniOyunPcScripti& mac) {
     auto oyunda = [](int n) { return Oyun::KuplerBool[static_cast<std::size_t>(n)]; };
-    auto katOf = [this](int n) {
-        const KupScript* k = KupScript::of(oyun->Kup[static_cast<std::size_t>(n)]);
+    auto katOf = [&mac](int n) {
+        const KupScript* k = KupScript::of(mac.Kup[static_cast<std::size_t>(n)]);
         return k ? k->KatDurumu : -1;
     };
     bool katKaldi = std::any_of(Oyun::KatDurum.begin(), Oyun::KatDurum.end(), [](bool b) { return b; });
@@ -62,8 +59,9 @@ int OtomatikOyuncu::blokSec() {
         if (kalan == 3 || (kalan == 2 && n % 3 != 1 && oyunda(ilk + 1))) guvenli.push_back(n);
     }
     const std::vector<int>& secenek = guvenli.empty() ? izinli : guvenli;
-    if (secenek.empty()) return -1;
-    return secenek[static_cast<std::size_t>(rnd.next(0, static_cast<int>(secenek.size())))];
+    if (secenek.empty()) return {};
+    int n = secenek[static_cast<std::size_t>(rnd.next(0, static_cast<int>(secenek.size())))];
+    return mac.Kup[static_cast<std::size_t>(n)];
 }
 
 }  // namespace bt

@@ -1,7 +1,8 @@
 #pragma once
 // The bot of --autoplay: on the player's turn it picks a block the computer's rules
-// would also allow, selects it as a press would, and holds the move button until a
-// block lands. Soak tests and benchmarks play whole bomb matches with it.
+// would also allow, touches it as a player would, and holds the move button until a
+// block lands. Its presses go through the input queue like a player's. Soak tests and
+// benchmarks play whole bomb matches with it.
 #include "platform/behaviour.h"
 #include "platform/random.h"
 
@@ -11,13 +12,14 @@ class YeniOyunPcScripti;
 
 class OtomatikOyuncu : public Behaviour {
 public:
-    YeniOyunPcScripti* oyun = nullptr;  // the match's controller, in the same scene
+    ObjectRef oyun;    // the object of the match's controller, in the same scene
+    ObjectRef solYon;  // the move button it holds
 
     void onCreate() override;
 
 private:
     Routine oyna();
-    int blokSec();
+    ObjectRef blokSec(const YeniOyunPcScripti& mac);
 
     RandomGenerator rnd;
 };

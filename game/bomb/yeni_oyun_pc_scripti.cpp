@@ -1,12 +1,14 @@
 #include "game/bomb/yeni_oyun_pc_scripti.h"
 
 #include "ads/ad_load_request.h"
+#include "ads/interstitial_pacing.h"
 #include "game/bomb/kup_script.h"
 #include "platform/animation.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/objects.h"
 #include "platform/physics.h"
+#include "platform/rendering.h"
 #include "platform/scenes.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace bt {
 
@@ -146,7 +149,9 @@ void YeniOyunPcScripti::onFrame() {
     if (GameOverDurumu) {
         stopRoutines();
         if (Birkez == 0) {
-            setSetting("Skor", getSetting("Skor") + Skor);
+            // The total stops at the largest number the file holds instead of wrapping.
+            int total = getSettingInRange("Skor", 0, std::numeric_limits<int>::max());
+            setSetting("Skor", Skor > std::numeric_limits<int>::max() - total ? std::numeric_limits<int>::max() : total + Skor);
             Birkez = 1;
         }
     }
@@ -325,6 +330,7 @@ void YeniOyunPcScripti::Patlama() {
     }
     ReklamSayGoster();
     GameOverDurumu = true;
+    setSelectionOutline({});  // no move is left to make: the result is what the player reads now
 }
 
 int YeniOyunPcScripti::puanDegeri(int blokNumarasi) {
@@ -345,10 +351,9 @@ void YeniOyunPcScripti::ReklamAl() {
 }
 
 void YeniOyunPcScripti::ReklamSayGoster() {
-    setSetting("ReklamAd", getSetting("ReklamAd") + 1);
-    if (getSetting("ReklamAd") == 5) {
+    if (interstitialDue(countGameEnd())) {
         startRoutine(ReklamiGoster());
-        setSetting("ReklamAd", 0);
+        restartGameEndCount();
     }
 }
 

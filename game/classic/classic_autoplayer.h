@@ -1,7 +1,8 @@
 #pragma once
 // The player's side of the classic match for --autoplay: it dismisses the instructions,
-// waits for its turn to be shown, presses a block that the player may take, holds the
+// waits for its turn to be shown, touches a block that the player may take, holds the
 // forward push button until a fall is recorded, and replays a little after the end.
+// Every touch goes through the input queue, as a player's would.
 #include "platform/behaviour.h"
 #include "platform/random.h"
 
@@ -9,40 +10,25 @@
 
 namespace bt {
 
-class Anladımbutonu;
-class ilerihareket2;
-class kuphareket2;
-class tekraroyna;
-
 class ClassicAutoplayer : public Behaviour {
 public:
     struct Block {
         ObjectRef object;
-        kuphareket2* behaviour = nullptr;  // alive while object is
         int number = 0;
     };
-    // All of the same scene as the player, so they live as long as it does.
-    Anladımbutonu* instructions = nullptr;
-    ilerihareket2* forward = nullptr;
-    tekraroyna* replay = nullptr;
+    ObjectRef instructions;  // the overlay's button
+    ObjectRef forward;       // the forward push button
+    ObjectRef replay;
     std::vector<Block> blocks;
 
     void onCreate() override;
-    void onFrame() override;
 
 private:
-    bool alive(const Block& b) const;
-    bool signAtRest() const;
-    const Block* choose();
-    void stopPushing();
+    Routine play();
+    bool handedOver() const;
+    ObjectRef choose();
 
     RandomGenerator random_;
-    float sceneStart_ = 0;
-    float readyAt_ = -1;  // when the turn was seen handed over
-    float pushStart_ = -1;
-    int fallsAtPush_ = 0;
-    float endSeen_ = -1;
-    bool dismissed_ = false;
 };
 
 }  // namespace bt

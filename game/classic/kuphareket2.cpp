@@ -112,8 +112,10 @@ void kuphareket2::onPress() {
     std::string name = objectName(self());
     if (name == "Cube 51" || name == "Cube 52" || name == "Cube 53") {
         x = {};
+        setSelectionOutline({});
         return;
     }
+    setSelectionOutline(x);
     setMaterialColour(self(), colours::grey);
     playSound(click);
 }
@@ -203,6 +205,7 @@ void kuphareket2::otomatikoyna() {
 
 void kuphareket2::rasgeleyukleme() {
     x = findObject(blockName(sayi));
+    setSelectionOutline({});  // the outline marks the player's choice, not the computer's
     setMaterialColour(x, colours::cyan);
 }
 

@@ -1,6 +1,7 @@
 #include "game/free/dengekontrolu.h"
 
 #include "ads/ad_load_request.h"
+#include "ads/interstitial_pacing.h"
 #include "game/classic/tekraroyna.h"
 #include "platform/log.h"
 #include "platform/objects.h"
@@ -38,11 +39,11 @@ void dengekontrolu::onVolumeEntered(ObjectRef other) {
     tekraroyna::ikiblokdusmekontrolu = -100;
 
     // Every fifth game end, of any mode, is due an interstitial.
-    setSetting("ReklamAd", getSetting("ReklamAd") + 1);
-    logLine(std::to_string(getSetting("ReklamAd")));
-    if (getSetting("ReklamAd") == 5) {
+    int gameEnds = countGameEnd();
+    logLine(std::to_string(gameEnds));
+    if (interstitialDue(gameEnds)) {
         gecisreklamigoster();
-        setSetting("ReklamAd", 0);
+        restartGameEndCount();
     }
 }
 

@@ -44,6 +44,7 @@ void kuphareket::onCreate() {
 
 void kuphareket::onPress() {
     x = self();
+    setSelectionOutline(x);
     setMaterialColour(self(), colours::grey);
     playSound(click);
     tekraroyna::ikiblokdusmekontrolu = 0;
@@ -79,6 +80,7 @@ void kuphareket::blokolustur() {
     setPosition(made, position(made) + rotateVector(rotation(made), forward));
     if (slot.turned) setRotation(made, quatFromEuler({0, slot.yaw, 0}));
     x = {};
+    setSelectionOutline(x);
 }
 
 }  // namespace bt

@@ -42,6 +42,7 @@ void registerLibrary() {
     lib.turnRight = picture("turnRight", turnRightPicture);
     lib.zoomIn = picture("zoomIn", zoomInPicture);
     lib.zoomOut = picture("zoomOut", zoomOutPicture);
+    lib.hintArrow = picture("hintArrow", hintArrowPicture);
     lib.button = picture("button", buttonPicture);
     lib.panel = picture("panel", panelPicture);
     lib.notificationPanel = picture("notificationPanel", notificationPanelPicture);

@@ -334,6 +334,15 @@ render::Bitmap rightArrowPicture() {
     return canvas.bitmap();
 }
 
+render::Bitmap hintArrowPicture() {
+    // No disc behind it, and a warm colour the buttons never use: it points, it is not pressed.
+    Canvas canvas(128, 128);
+    const Shape arrow = mirrored(straightArrow(), faceCentre.x);
+    canvas.fill(grown(arrow, 5.f), rgb(0x2a1a08, 0.85f));
+    canvas.fill(arrow, rgb(0xffd34d));
+    return canvas.bitmap();
+}
+
 render::Bitmap turnLeftPicture() {
     Canvas canvas = roundButton(buttonBlue);
     canvas.fill(mirrored(clockwiseArrow(), faceCentre.x), white);

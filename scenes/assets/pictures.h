@@ -22,6 +22,7 @@ render::Bitmap turnLeftPicture();   // counter-clockwise
 render::Bitmap turnRightPicture();  // clockwise
 render::Bitmap zoomInPicture();     // magnifier with +
 render::Bitmap zoomOutPicture();    // magnifier with -
+render::Bitmap hintArrowPicture();  // 128x128: a yellow arrow pointing right, outlined, no disc
 
 render::Bitmap buttonPicture();             // 256x96 white rounded button with a lip, to be tinted
 render::Bitmap panelPicture();              // 512x384 white rounded panel, to be tinted

@@ -1,6 +1,8 @@
 // The mixer plays into SDL's disk driver, which writes the mixed output in real
 // time as raw samples; the tests then measure that file.
+#include "engine/audio/limiter.h"
 #include "engine/audio/mixer.h"
+#include "scenes/assets/sounds.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -137,6 +139,7 @@ TEST_F(MixerOnDisk, VolumeGlidesToHalfTheLevel) {
     wait(150);
     const auto out = recording();
     const auto rms = windowRms(out);
+    ASSERT_FALSE(rms.empty()) << "nothing recorded";
     EXPECT_GE(countNear(rms, kFullRms), 6);
     EXPECT_GE(countNear(rms, 0.5f * kFullRms), 6);
     EXPECT_NEAR(rms.back(), 0.5f * kFullRms, 0.02f * kFullRms);
@@ -195,6 +198,7 @@ TEST_F(MixerOnDisk, StopFadesOutAndAStaleVoiceLeavesItsSuccessorAlone) {
     wait(100);
     const auto out = recording();
     const auto rms = windowRms(out);
+    ASSERT_FALSE(rms.empty()) << "nothing recorded";
     EXPECT_GE(countNear(rms, kFullRms), 4);
     EXPECT_GE(countNear(rms, 0), 4);
     EXPECT_NEAR(rms.back(), 0.5f * kFullRms, 0.02f * kFullRms);
@@ -216,6 +220,57 @@ TEST_F(MixerOnDisk, VoicesEndAndAreLimited) {
     EXPECT_EQ(mixer_.play(0, false, 1.0f), 0u);
     EXPECT_EQ(mixer_.play(999, false, 1.0f), 0u);
     EXPECT_EQ(mixer_.addClip({}), 0u);
+}
+
+float peakOf(const std::vector<float>& s) {
+    float peak = 0;
+    for (float x : s) peak = std::max(peak, std::fabs(x));
+    return peak;
+}
+
+// Whatever plays at once, the summed mix stays under full scale: the loudest moment of
+// a match (the explosion with the lose jingle over it), and a pile of loud tones.
+TEST_F(MixerOnDisk, TheMixNeverReachesFullScale) {
+    using bt::assets::Sound;
+    using bt::assets::synthesise;
+    ASSERT_NE(mixer_.play(mixer_.addClip(synthesise(Sound::Explosion, mixer_.rate())), false, 1.0f), 0u);
+    ASSERT_NE(mixer_.play(mixer_.addClip(synthesise(Sound::Lose, mixer_.rate())), false, 1.0f), 0u);
+    wait(700);
+    for (int i = 0; i < 4; ++i) ASSERT_NE(mixer_.play(tone_, true, 1.0f), 0u);
+    wait(200);
+    const auto out = recording();
+    ASSERT_GT(out.size(), static_cast<std::size_t>(rate_ / 2));
+    EXPECT_LE(peakOf(out), bt::audio::Limiter::kCeiling + 1e-4f);
+    EXPECT_GT(peakOf(out), 0.8f) << "the four tones sum to 2: the limiter holds them near its ceiling";
+}
+
+TEST(Limiter, PassesQuietSoundAndHoldsLoudSoundUnderTheCeiling) {
+    constexpr int rate = 48000;
+    bt::audio::Limiter limiter(rate, 2);
+    auto quiet = tone(rate / 10);
+    std::vector<float> stereo;
+    for (float x : quiet) stereo.insert(stereo.end(), {x, x});
+    auto passed = stereo;
+    limiter.process(passed.data(), quiet.size());
+    EXPECT_EQ(passed, stereo) << "a tone at half scale is left exactly as it is";
+
+    // Four times as loud for a while, then back to the quiet tone: held under the
+    // ceiling at once, then the gain comes back within half a second.
+    auto loud = stereo;
+    for (float& x : loud) x *= 4;
+    limiter.process(loud.data(), quiet.size());
+    EXPECT_LE(peakOf(loud), bt::audio::Limiter::kCeiling + 1e-6f);
+    EXPECT_GT(peakOf(loud), 0.85f);
+    std::vector<float> after;
+    for (int i = 0; i < 5; ++i) after.insert(after.end(), stereo.begin(), stereo.end());
+    limiter.process(after.data(), after.size() / 2);
+    const std::vector<float> tail(after.end() - 2 * kPeriod, after.end());
+    EXPECT_NEAR(peakOf(tail), kToneAmp, 0.02f);
+
+    float broken[] = {0.5f, std::nanf(""), 0.25f, 0.25f};
+    limiter.process(broken, 2);
+    EXPECT_EQ(broken[0], 0.f) << "a frame with a broken sample is silenced";
+    EXPECT_TRUE(std::isfinite(broken[2]) && broken[2] > 0.f) << "and the next one plays";
 }
 
 TEST(MixerWithoutDevice, FailsWithAMessageAndEveryCallIsHarmless) {

@@ -21,6 +21,11 @@ TEST(BombAds, ExplosionCountsAndEveryFifthShows) {
         {"first_run", {}, {"1"}, false},
         {"fourth", {{"ReklamAd", 3}}, {"4"}, false},
         {"fifth", {{"ReklamAd", 4}}, {"5", "0"}, true},
+        // Left by a game ended between the count and its reset: due at once.
+        {"killed_before_reset", {{"ReklamAd", 5}}, {"6", "0"}, true},
+        {"past_five", {{"ReklamAd", 7}}, {"6", "0"}, true},
+        {"largest", {{"ReklamAd", 2147483647}}, {"6", "0"}, true},
+        {"negative", {{"ReklamAd", -3}}, {"1"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -47,6 +52,18 @@ TEST(BombAds, FifthMatchInARowShowsTheInterstitial) {
         ASSERT_EQ(r.status, 0) << r.errors;
         EXPECT_EQ(r.first("ad", {{"kind", "interstitial"}, {"op", "show"}}).has_value(), match == 5);
     }
+}
+
+TEST(BombAds, InterstitialsComeBackAfterAKillBetweenCountAndReset) {
+    auto dir = scratch("killed_between_writes");
+    writeSettings(dir, {{"ReklamAd", 5}});
+    std::vector<int> shownIn;
+    for (int match = 1; match <= 6; ++match) {
+        Played r = runIn(dir, forfeitedMatch, "--lang tr");
+        ASSERT_EQ(r.status, 0) << r.errors;
+        if (r.first("ad", {{"kind", "interstitial"}, {"op", "show"}})) shownIn.push_back(match);
+    }
+    EXPECT_EQ(shownIn, (std::vector<int>{1, 6})) << "due at once, then every fifth again";
 }
 
 TEST(BombAds, InterstitialStillLoadingAtTheFifthIsLost) {

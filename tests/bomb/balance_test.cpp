@@ -50,7 +50,10 @@ TEST(BombBalance, TakingATopBlockLeavesTheWatcherStill) {
         ASSERT_EQ(r.status, 0) << r.errors;
         EXPECT_TRUE(r.first("remove", {{"object", block}}));
         EXPECT_FALSE(r.first("sound", {{"object", "PatlamaSes"}}));
-        auto p = numbers((*r.first("dump", {{"object", "DengeScript"}}))["position"]);
+        auto dump = r.first("dump", {{"object", "DengeScript"}});
+        ASSERT_TRUE(dump);
+        auto p = numbers((*dump)["position"]);
+        ASSERT_EQ(p.size(), 3u);
         EXPECT_LT(std::abs(p[0]), 0.1f);
         EXPECT_LT(std::abs(p[2]), 0.1f);
     }

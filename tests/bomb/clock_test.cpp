@@ -86,6 +86,24 @@ TEST(BombClock, LostMatchBanksItsPointsOnce) {
     EXPECT_EQ(banked[0]["value"], "110");
 }
 
+TEST(BombClock, TotalScoreStopsAtTheLargestItCanHold) {
+    struct Case {
+        int stored;
+        const char* banked;
+    };
+    const Case cases[] = {{2147483647, "2147483647"}, {2147483640, "2147483647"}, {2147483630, "2147483640"}, {-50, "10"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto dir = scratch("bank_near_limit_" + std::to_string(c.stored));
+        writeSettings(dir, {{"Skor", c.stored}});
+        Played r = runIn(dir, startMatch(1) + pushBlock(1.2, 4.0, "19") + at(40, "quit"), "--lang tr");
+        ASSERT_EQ(r.status, 0) << r.errors;
+        auto banked = r.all("setting", {{"key", "Skor"}});
+        ASSERT_EQ(banked.size(), 1u);
+        EXPECT_EQ(banked[0]["value"], c.banked);
+    }
+}
+
 TEST(BombClock, ReplayOrBackKeyBeforeTheEndBanksNothing) {
     struct Case {
         const char* name;

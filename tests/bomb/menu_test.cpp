@@ -133,6 +133,25 @@ TEST(BombMenu, EveryCreationRequestsABannerWithTheTestDevices) {
     EXPECT_EQ(r.all("ad", {{"kind", "banner"}, {"op", "show"}}).size(), 2u);
 }
 
+// The promotion panel is a modal page over the menu: a tap where the start button lies
+// lands on the dimmed backdrop and does nothing; only the picture opens a store page, and
+// once the panel is closed the same tap starts the match.
+TEST(BombMenu, PromotionPanelKeepsTapsOffTheMenuUntilClosed) {
+    fs::path dir = scratch("promotion_modal");
+    writeSettings(dir, {{"Reklam", 1}});
+    std::string startButton = "tap 384 430";
+    std::string script = at(0.5, startButton) + at(0.8, "tap 950 350") + at(1.0, "press widget \"ReklamExit\"") +
+                         at(1.05, "release widget \"ReklamExit\"") + at(1.3, startButton) + at(2.5, "quit");
+    Played r = runIn(dir, script, "--lang tr");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    auto urls = r.all("url");
+    ASSERT_EQ(urls.size(), 1u) << "only the tap on the picture opens a page";
+    EXPECT_NEAR(urls[0].t, 0.8, 0.02);
+    double start = r.matchStart();
+    EXPECT_GT(start, 1.3) << "the tap under the backdrop must not start the match";
+    EXPECT_TRUE(r.first("active", {{"object", "ReklamPerde"}, {"on", "false"}}, 1.0));
+}
+
 TEST(BombMenu, BackKeyEndsTheProcessAlsoWhileLoading) {
     const std::map<std::string, std::string> scripts = {
         {"idle", at(0.3, "key escape down")},

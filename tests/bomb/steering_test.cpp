@@ -7,9 +7,10 @@
 namespace bt::bombtest {
 namespace {
 
-// The rig's turn about the vertical axis, in degrees.
+// The rig's turn about the vertical axis, in degrees; not a number when the dump has no rotation.
 double yawOf(const Event& dump) {
     auto q = numbers(dump["rotation"]);
+    if (q.size() != 4) return std::nan("");
     return 2 * std::atan2(q[1], q[3]) * 180 / M_PI;
 }
 
@@ -53,7 +54,9 @@ TEST(BombSteering, TurnButtonWinsOverAMoveButton) {
                          at(2.0, "dump object \"25\"") + at(2.1, "press object \"28\"") + at(2.2, "quit");
     Played r = run("turn_over_move", script, "--lang tr");
     ASSERT_EQ(r.status, 0) << r.errors;
-    EXPECT_LT(distance(positionOf(r, "25", 0), positionOf(r, "25", 1.5)), 0.01f);
+    auto before = positionOf(r, "25", 0), after = positionOf(r, "25", 1.5);
+    ASSERT_TRUE(before.size() == 3 && after.size() == 3);
+    EXPECT_LT(distance(before, after), 0.01f);
     // The block never moved, so the selection is not locked.
     EXPECT_TRUE(r.first("colour", {{"object", "28"}, {"rgba", "[0.5,0.5,0.5,1]"}}));
 }
@@ -64,7 +67,9 @@ TEST(BombSteering, MoveButtonWithoutASelectionDoesNothing) {
                          at(2.3, "quit");
     Played r = run("move_unselected", script, "--lang tr");
     ASSERT_EQ(r.status, 0) << r.errors;
-    EXPECT_LT(distance(positionOf(r, "25", 0), positionOf(r, "25", 2.05)), 0.01f);
+    auto before = positionOf(r, "25", 0), after = positionOf(r, "25", 2.05);
+    ASSERT_TRUE(before.size() == 3 && after.size() == 3);
+    EXPECT_LT(distance(before, after), 0.01f);
     EXPECT_TRUE(r.first("colour", {{"object", "25"}, {"rgba", "[0.5,0.5,0.5,1]"}}));
 }
 
@@ -83,7 +88,7 @@ TEST(BombSteering, MovingSlidesTheBlockAlongItsLengthAndLocksTheSelection) {
         Played r = run(std::string("slide_") + c.button, script, "--lang tr");
         ASSERT_EQ(r.status, 0) << r.errors;
         auto before = positionOf(r, "1", 0), after = positionOf(r, "1", 1.27);
-        ASSERT_EQ(after.size(), 3u);
+        ASSERT_TRUE(before.size() == 3 && after.size() == 3);
         // 2 units a second for a quarter of a second, along its own x (the world's x on floor 0).
         EXPECT_NEAR((after[0] - before[0]) * c.direction, 0.5f, 0.05f);
         EXPECT_NEAR(after[2], before[2], 0.01f);

@@ -63,6 +63,16 @@ TEST_F(BalanceCheck, EveryEntryCountsButOnlyTheFirstSounds) {
     EXPECT_EQ(logged, (std::vector<std::string>{"4", "5"}));
 }
 
+TEST_F(BalanceCheck, CountLeftAtFiveByAKillIsDueAtOnce) {
+    setSetting("ReklamAd", 5);
+    startMatch();
+    dropOnGround("Cube 52", fallen);
+    ASSERT_TRUE(runUntil([] { return T::oyunbittidurumu == 1; }, 1));
+    EXPECT_EQ(getSetting("ReklamAd"), 0);
+    EXPECT_EQ(traced("ad", {{"kind", "interstitial"}, {"op", "create"}}).size(), 1u);
+    EXPECT_EQ(field(traced("log").back(), "line"), "6");
+}
+
 TEST_F(BalanceCheck, TheFifthGameEndRequestsAnInterstitialAndShowsItOnceLoaded) {
     setSetting("ReklamAd", 4);
     startMatch();
@@ -74,15 +84,16 @@ TEST_F(BalanceCheck, TheFifthGameEndRequestsAnInterstitialAndShowsItOnceLoaded) 
         return out;
     };
     const std::string unit = "studio-demo-account/0000000004";
-    EXPECT_EQ(ops(), (std::vector<std::string>{"interstitial create " + unit, "interstitial load " + unit}));
+    ASSERT_EQ(ops(), (std::vector<std::string>{"interstitial create " + unit, "interstitial load " + unit}));
+    EXPECT_EQ(field(traced("ad")[1], "devices").substr(0, 9), "EMULATOR,");
     EXPECT_EQ(getSetting("ReklamAd"), 0);
     frames(60);
     EXPECT_EQ(ops().size(), 2u) << "still loading";
     frames(40);
+    ASSERT_EQ(ops().size(), 3u);
     EXPECT_EQ(ops().back(), "interstitial show " + unit);
     frames(60);
     EXPECT_EQ(ops().size(), 3u) << "shown once";
-    EXPECT_EQ(field(traced("ad")[1], "devices").substr(0, 9), "EMULATOR,");
 }
 
 TEST_F(BalanceCheck, PushingOrdinaryBlocksNeverReachesTheVolume) {

@@ -24,6 +24,23 @@ TEST_F(Camera, ZoomStaysWithinItsLimitsAndStepsHalfADegreeAFrame) {
     }
 }
 
+// Each tower scene opens inside the zoom range, so the first frame of either button
+// zooms the way its picture says.
+TEST_F(Camera, TowerScenesStartInsideTheZoomRange) {
+    for (const char* scene : {"2kisioyunekrani", "freeoyunekrani"}) {
+        struct Case { const char* button; float step; };
+        for (Case c : {Case{"zoomarti", -0.5f}, {"zoomeksi", +0.5f}}) {
+            load(scene);
+            float start = fieldOfView(currentCamera());
+            EXPECT_GT(start, 72.f) << scene;
+            EXPECT_LT(start, 130.f) << scene;
+            pressWidget(c.button);
+            EXPECT_FLOAT_EQ(fieldOfView(currentCamera()), start + c.step) << scene << " " << c.button;
+            releaseWidget(c.button);
+        }
+    }
+}
+
 TEST_F(Camera, CirclingKeepsTheTowerAheadAndComesBackInOneTurn) {
     for (const char* button : {"butonsag", "butonsol"}) {
         load("2kisioyunekrani");

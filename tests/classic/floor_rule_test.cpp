@@ -116,7 +116,9 @@ TEST_F(ComputerDraw, PlayersBlockFiveThenTheComputersFirstDraw) {
     EXPECT_EQ(T::karsilastirma, 6);
     EXPECT_EQ(kuphareket2::x, find(kuphareket2::blockName(drawn)));
     EXPECT_EQ(materialColourOf(kuphareket2::blockName(drawn)), colours::cyan);
-    EXPECT_EQ(traced("log").back().find(std::to_string(drawn)) != std::string::npos, true);
+    auto logged = traced("log");
+    ASSERT_FALSE(logged.empty());
+    EXPECT_EQ(field(logged.back(), "line"), std::to_string(drawn));
 
     // Its push carries it out; its number is then recorded a second time.
     ASSERT_TRUE(runUntil([] { return T::bloksayisi == 2; }, 10));

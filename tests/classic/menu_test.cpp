@@ -36,6 +36,8 @@ TEST(ClassicMenu, EnglishChoiceIsKeptForTheNextRun) {
     ASSERT_EQ(next.status, 0) << next.errors;
     for (const GameRun* run : {&chosen, &next}) {
         ASSERT_EQ(run->about("text", "BilgisayaraKarsiText").size(), 1u);
+        ASSERT_EQ(run->about("text", "SerbestOyunText").size(), 1u);
+        ASSERT_EQ(run->about("sprite", "logoyazi1").size(), 1u);
         EXPECT_EQ(field(run->about("text", "BilgisayaraKarsiText")[0], "text"), "You VS PC");
         EXPECT_EQ(field(run->about("text", "SerbestOyunText")[0], "text"), "Free Mode");
         EXPECT_EQ(field(run->about("sprite", "logoyazi1")[0], "sprite"), "LogoEn");
@@ -43,6 +45,10 @@ TEST(ClassicMenu, EnglishChoiceIsKeptForTheNextRun) {
     EXPECT_EQ(colourOf(next, "tr"), "[1,1,1,0.5]") << "English from the start, whatever the system language";
 
     GameRun back = runGame(dir, "at 0.3 press widget \"tr\"\n", "--scene klasikmenu --seconds 0.5");
+    ASSERT_EQ(back.status, 0) << back.errors;
+    ASSERT_FALSE(back.about("text", "BilgisayaraKarsiText").empty());
+    ASSERT_FALSE(back.about("sprite", "logoyazi1").empty());
+    ASSERT_FALSE(back.events("setting").empty());
     EXPECT_EQ(field(back.about("text", "BilgisayaraKarsiText").back(), "text"), "Siz VS PC");
     EXPECT_EQ(field(back.about("sprite", "logoyazi1").back(), "sprite"), "LogoTr");
     EXPECT_EQ(field(back.events("setting").back(), "value"), "0");

@@ -1,4 +1,5 @@
 #include "tests/support/engine_test.h"
+#include "engine/core/local_ads.h"
 #include "platform/ads.h"
 
 namespace bt::testing {
@@ -24,6 +25,23 @@ TEST_F(EngineTest, BannerRequestsAreNewForEveryMenuVisit) {
     load([] {});
     Banner second = createBanner("unit/2", BannerSize::FullWidthAdaptive, ScreenEdge::Bottom);
     EXPECT_NE(first.id, second.id);
+}
+
+TEST_F(EngineTest, EndedScenesReleaseTheirAdsAndOldHandlesStayDead) {
+    Banner menuBanner;
+    Interstitial matchAd;
+    for (int trip = 0; trip < 1000; ++trip) {
+        load([&] { menuBanner = createBanner("unit/2", BannerSize::FullWidthAdaptive, ScreenEdge::Bottom); });
+        load([&] { matchAd = createInterstitial("unit/1"); });
+    }
+    EXPECT_EQ(engine().ads().adsHeld(), 1u) << "only the current scene's interstitial is kept";
+    loadInterstitial(matchAd, AdLoadRequest{});
+    frames(100);
+    EXPECT_TRUE(isInterstitialLoaded(matchAd));
+    load([] {});
+    EXPECT_FALSE(isInterstitialLoaded(matchAd));
+    Interstitial fresh = createInterstitial("unit/1");
+    EXPECT_GT(fresh.id, matchAd.id) << "ids are never handed out twice";
 }
 
 }  // namespace

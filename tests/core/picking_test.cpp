@@ -28,15 +28,18 @@ Vec2 onScreen(engine::Engine& e, Vec3 world) {
     return {(c.x / c.w + 1) / 2 * w, (1 - c.y / c.w) / 2 * h};
 }
 
+void touchable(const char* name, Vec3 at) {
+    ObjectRef b = createObject(name, {}, at);
+    addMesh(b, Shape::Box, colours::white);
+    addBody(b, Body::Static);
+    addBehaviour<Touched>(b);
+}
+
 void twoBlocksAndACamera() {
     ObjectRef cam = createObject("camera", {}, {0, 1, -6}, quatFromEuler({0, 20, 0}));
     addCamera(cam, 60);
-    for (auto [name, x] : {std::pair{"left", -1.2f}, std::pair{"right", 1.2f}}) {
-        ObjectRef b = createObject(name, {}, {x, 1, 0});
-        addMesh(b, Shape::Box, colours::white);
-        addBody(b, Body::Static);
-        addBehaviour<Touched>(b);
-    }
+    touchable("left", {-1.2f, 1, 0});
+    touchable("right", {1.2f, 1, 0});
 }
 
 void tap(engine::Engine& e, Vec2 at, int pointer = 0) {
@@ -45,17 +48,21 @@ void tap(engine::Engine& e, Vec2 at, int pointer = 0) {
 }
 
 TEST_F(EngineTest, TapPicksTheBlockSeenThereThroughTheCamera) {
-    pressed.clear();
-    load(twoBlocksAndACamera);
-    tap(engine(), onScreen(engine(), {1.2f, 1, 0}));
-    frames(1);
-    EXPECT_EQ(pressed, (std::vector<std::string>{"press right", "release right"}))
-        << "the release goes to the block the press began on, wherever the finger is";
-    pressed.clear();
-    tap(engine(), onScreen(engine(), {-1.2f, 1, 0}));
-    tap(engine(), {5, 5});  // the sky: nothing
-    frames(1);
-    EXPECT_EQ(pressed, (std::vector<std::string>{"press left", "release left"}));
+    load([] {
+        twoBlocksAndACamera();
+        // Above and below the camera's height: a ray turned upside down would pick the other.
+        touchable("high", {0, 2.4f, 0});
+        touchable("low", {0, -0.4f, 0});
+    });
+    struct Case { const char* name; Vec3 at; };
+    for (Case c : {Case{"right", {1.2f, 1, 0}}, {"left", {-1.2f, 1, 0}}, {"high", {0, 2.4f, 0}}, {"low", {0, -0.4f, 0}}}) {
+        pressed.clear();
+        tap(engine(), onScreen(engine(), c.at));
+        tap(engine(), {5, 5});  // the sky: nothing
+        frames(1);
+        EXPECT_EQ(pressed, (std::vector<std::string>{std::string("press ") + c.name, std::string("release ") + c.name}))
+            << c.name << ": the release goes to the block the press began on, wherever the finger is";
+    }
 }
 
 TEST_F(EngineTest, PressOnAWidgetDoesNotReachTheBlockBehindIt) {

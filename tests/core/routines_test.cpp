@@ -77,5 +77,26 @@ TEST_F(EngineTest, RoutineMayStopItsOwnersRoutinesFromInside) {
     EXPECT_EQ(steps, (std::vector<float>{1, 0, 2, 3}));
 }
 
+Routine stopsAtOnce(Behaviour& owner) {
+    steps.push_back(1);
+    owner.stopRoutines();
+    co_await nextFrame();
+    steps.push_back(2);
+}
+
+struct StopsInFirstStep : Behaviour {
+    void onCreate() override {
+        startRoutine(announce());
+        startRoutine(stopsAtOnce(*this));
+    }
+};
+
+TEST_F(EngineTest, RoutineStoppingItsOwnerInItsFirstStepGoesNoFurther) {
+    steps.clear();
+    load([] { addBehaviour<StopsInFirstStep>(createObject("owner")); });
+    frames(200);
+    EXPECT_EQ(steps, (std::vector<float>{0, 1})) << "the other routine's first step, then the stopper's, then nothing";
+}
+
 }  // namespace
 }  // namespace bt::testing

@@ -35,9 +35,25 @@ TEST(FreePlay, APushedBlockIsTakenAwayAndRebuiltOnTop) {
     auto dumps = run.events("dump");
     ASSERT_EQ(dumps.size(), 1u);
     auto p = numbers(field(dumps[0], "position"));
+    ASSERT_EQ(p.size(), 3u);
     EXPECT_NEAR(p[0], 13.40709f, 0.02f) << "the first slot rests on the tower's top";
     EXPECT_NEAR(p[1], 5.543375f, 0.02f);
     EXPECT_NEAR(p[2], 5.31f, 0.02f);
+}
+
+// Any one block pushed out of the top floor leaves the tower standing: the game goes on.
+TEST(FreePlay, TopFloorBlocksPushedOutDoNotEndTheGame) {
+    for (std::string block : {"Cube 45", "Cube 46", "Cube 47"}) {
+        SCOPED_TRACE(block);
+        GameRun run = runGame(scratch("free-top-" + block.substr(5)), pushOut(1, block), freePlay + "--seconds 6");
+        ASSERT_EQ(run.status, 0) << run.errors;
+        auto removed = run.events("remove");
+        ASSERT_FALSE(removed.empty()) << "the block left the tower and was taken away";
+        EXPECT_EQ(field(removed[0], "object"), block);
+        EXPECT_TRUE(run.about("text", "scoretext").empty());
+        EXPECT_TRUE(run.events("active", {{"object", "SonucDialog"}, {"on", "true"}}).empty());
+        EXPECT_TRUE(run.events("setting", {{"key", "ReklamAd"}}).empty());
+    }
 }
 
 TEST(FreePlay, AFallingTowerEndsTheGameWithTheWinTextAndOneRecyclingPerPress) {
@@ -72,6 +88,7 @@ TEST(FreePlay, HoldingAPushButtonHalfASecondMovesTheBlockTwoUnits) {
     ASSERT_EQ(dumps.size(), 3u);
     auto a = numbers(field(dumps[0], "position")), b = numbers(field(dumps[1], "position")),
          c = numbers(field(dumps[2], "position"));
+    ASSERT_TRUE(a.size() == 3 && b.size() == 3 && c.size() == 3);
     EXPECT_NEAR(b[2] - a[2], 0.f, 0.01f) << "both buttons held cancel out";
     // The top floor lies across: its own x axis runs along world -z, so backwards is +z.
     EXPECT_NEAR(c[2] - b[2], 2.f, 0.05f);
@@ -90,6 +107,31 @@ TEST(FreePlay, TheMusicSwitchPausesAndResumes) {
         if (field(line, "object") == "sesackapat") sprites.push_back(field(line, "sprite"));
     EXPECT_EQ(actions, (std::vector<std::string>{"play", "pause", "play"}));
     EXPECT_EQ(sprites, (std::vector<std::string>{"SesKapa", "SesAc"}));
+}
+
+TEST(FreePlay, TheAutoplayerPlaysUntilTheTowerFallsAndThenReplays) {
+    GameRun run = runGame(scratch("free-autoplay"), "", freePlay + "--autoplay --seconds 80");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    auto results = run.about("text", "scoretext");
+    ASSERT_GE(results.size(), 2u) << "games that end in a fall";
+    auto scenes = run.events("scene");
+    ASSERT_GE(scenes.size(), results.size()) << "each end is followed by a replay";
+    double gameStart = 0;
+    for (std::size_t g = 0; g < results.size(); ++g) {
+        SCOPED_TRACE(g);
+        double end = timeOf(results[g]);
+        EXPECT_EQ(field(results[g], "text"), "Siz Kazandınız !");
+        double replay = timeOf(scenes[g + 1]);
+        EXPECT_GT(replay, end + 1) << "the dialog is seen before the replay";
+        EXPECT_LT(replay, end + 4);
+        int rebuilt = 0;
+        for (const auto& line : run.about("spawn", "blok")) rebuilt += timeOf(line) > gameStart && timeOf(line) < end;
+        EXPECT_GE(rebuilt, 10) << "the tower stood through many pushes";
+        gameStart = replay;
+    }
+    for (const auto& line : run.events("log"))
+        EXPECT_EQ(field(line, "line").find_first_not_of("0123456789"), std::string::npos)
+            << "only the ad counter, no refused touch: " << field(line, "line");
 }
 
 TEST(FreePlay, TheBackKeyLeadsTwoScenesBack) {

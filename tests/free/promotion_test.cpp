@@ -55,10 +55,32 @@ TEST_F(PromotionTest, TwelveCreationsFollowTheCycle) {
             EXPECT_EQ(picture(), row.game == 0 ? assets::library().promoFirst : assets::library().promoSecond);
         }
         EXPECT_EQ(getSetting("Reklam"), row.storedAfter);
-        EXPECT_EQ(field(traced("log").back(), "line"), row.logged);
+        auto logged = traced("log");
+        ASSERT_FALSE(logged.empty());
+        EXPECT_EQ(field(logged.back(), "line"), row.logged);
     }
     create();
     EXPECT_FALSE(shown()) << "the cycle starts again";
+}
+
+TEST_F(PromotionTest, StoredValuesOutsideTheCycleRejoinIt) {
+    // -1 is left by a game ended inside the cycle's last step.
+    const Row rows[] = {
+        {-1, false, 0, 0, "-1"},
+        {12, true, 1, 0, "-1"},
+        {2147483647, true, 1, 0, "-1"},
+        {-2147483647 - 1, false, 0, 0, "-1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("stored " + std::to_string(row.stored));
+        setSetting("Reklam", row.stored);
+        ReklamScript::hangiReklam = 0;
+        create();
+        EXPECT_EQ(shown(), row.shown);
+        EXPECT_EQ(ReklamScript::hangiReklam, row.game);
+        EXPECT_EQ(getSetting("Reklam"), row.storedAfter);
+        EXPECT_EQ(field(traced("log").back(), "line"), row.logged);
+    }
 }
 
 TEST_F(PromotionTest, CloseButtonHidesThePanel) {

@@ -33,7 +33,7 @@ TEST(Options, EveryOptionIsRead) {
     std::string error;
     auto options = parse({"--headless", "--scene", "freeoyunekrani", "--seconds", "12.5", "--dt", "0.01",
                           "--seed", "4294967295", "--lang", "tr", "--data-dir", "/tmp/d", "--config", "c.conf",
-                          "--script", "s.txt", "--trace", "t.jsonl", "--screenshot", "shot.png", "--autoplay"},
+                          "--script", "s.txt", "--trace", "t.jsonl", "--screenshot", "shot.png", "--size", "1600x720", "--autoplay"},
                          error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -47,12 +47,14 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_EQ(options->script, "s.txt");
     EXPECT_EQ(options->trace, "t.jsonl");
     EXPECT_EQ(options->screenshot, "shot.png");
+    EXPECT_EQ(options->width, 1600);
+    EXPECT_EQ(options->height, 720);
     EXPECT_TRUE(options->autoplay);
 
-    options = parse({"--frames", "0", "--dt", "1", "--scene", "3", "--lang", "en", "--seed", "0", "--help"}, error);
+    options = parse({"--frames", "0", "--dt", "0.1", "--scene", "3", "--lang", "en", "--seed", "0", "--help"}, error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->frames, 0);
-    EXPECT_EQ(options->dt, 1.0);
+    EXPECT_EQ(options->dt, 0.1);
     EXPECT_EQ(options->scene, "3");
     EXPECT_EQ(options->lang, "en");
     EXPECT_EQ(options->seed, 0u);
@@ -76,8 +78,11 @@ TEST(Options, BadArgumentsAreNamed) {
         {{"--seconds", "nan"}, "'--seconds'"},
         {{"--frames", "2.5"}, "'--frames' needs a whole number of at least 0, not '2.5'"},
         {{"--frames", "-3"}, "'--frames'"},
-        {{"--dt", "0"}, "'--dt' needs a step in seconds above 0 and at most 1, not '0'"},
-        {{"--dt", "1.01"}, "'--dt'"},
+        {{"--dt", "0"}, "'--dt' needs a step in seconds from 0.001 to 0.1, not '0'"},
+        {{"--dt", "1e-300"}, "'--dt'"},
+        {{"--dt", "0.0009"}, "'--dt'"},
+        {{"--dt", "0.11"}, "'--dt'"},
+        {{"--dt", "1"}, "'--dt'"},
         {{"--dt", "-0.5"}, "'--dt'"},
         {{"--dt", "1/60"}, "'--dt'"},
         {{"--seed", "-1"}, "'--seed' needs a whole number from 0 to 4294967295, not '-1'"},
@@ -85,6 +90,9 @@ TEST(Options, BadArgumentsAreNamed) {
         {{"--seed", "12abc"}, "'--seed'"},
         {{"--lang", "de"}, "'--lang' must be tr or en, not 'de'"},
         {{"--lang", "TR"}, "'--lang'"},
+        {{"--size", "1600"}, "'--size' needs WIDTHxHEIGHT in pixels, each 64 to 8192, not '1600'"},
+        {{"--size", "0x720"}, "'--size'"},
+        {{"--size", "1600x720x2"}, "'--size'"},
         {{"--seconds", "10", "--frames", "600"}, "'--seconds' and '--frames' cannot be used together"},
         {{"--headless", "--headless"}, "'--headless' is given twice"},
         {{"--seed", "1", "--seed", "2"}, "'--seed' is given twice"},
@@ -99,7 +107,7 @@ TEST(Options, BadArgumentsAreNamed) {
 TEST(Options, UsageNamesEveryOption) {
     std::string text = usage();
     for (const char* flag : {"--headless", "--scene", "--seconds", "--frames", "--dt", "--seed", "--lang",
-                             "--data-dir", "--config", "--script", "--trace", "--screenshot", "--autoplay", "--help"})
+                             "--data-dir", "--config", "--script", "--trace", "--screenshot", "--size", "--autoplay", "--help"})
         EXPECT_NE(text.find(flag), std::string::npos) << flag;
     EXPECT_TRUE(text.ends_with('\n'));
 }

@@ -101,6 +101,31 @@ TEST_F(TraceTest, StringsAreEscaped) {
     EXPECT_EQ(closedText(), expected);
 }
 
+// A configuration value with a damaged byte (an ad unit, a store link) must not make the
+// trace unreadable: each stray byte reads as U+FFFD, every whole character stays.
+TEST_F(TraceTest, BytesThatAreNotUtf8BecomeReplacementCharacters) {
+    struct Case {
+        std::string_view text;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"unit\xff", "\"unit\uFFFD\""},
+        {"\xc3", "\"\uFFFD\""},                              // cut off at the end
+        {"\xc3(ğ", "\"\uFFFD(ğ\""},                          // cut off before a whole one
+        {"\xc0\xaf", "\"\uFFFD\uFFFD\""},                    // overlong '/'
+        {"\xed\xa0\x80", "\"\uFFFD\uFFFD\uFFFD\""},          // a surrogate
+        {"\xf4\x90\x80\x80", "\"\uFFFD\uFFFD\uFFFD\uFFFD\""},  // above U+10FFFF
+        {"\x80link", "\"\uFFFDlink\""},                       // a stray continuation byte
+        {"İ\xf0\x9f\x8e\xb2", "\"İ\xf0\x9f\x8e\xb2\""},          // four bytes, whole
+    };
+    std::string expected;
+    for (const Case& c : cases) {
+        trace.write(0, 0, "url", Trace::Event().str("url", c.text));
+        expected += std::string("{\"t\":0.000,\"frame\":0,\"ev\":\"url\",\"url\":") + c.written + "}\n";
+    }
+    EXPECT_EQ(closedText(), expected);
+}
+
 TEST_F(TraceTest, FlushMakesLinesVisibleWhileOpen) {
     trace.write(0, 0, "scene", Trace::Event().integer("index", 0).str("name", "menu"));
     EXPECT_TRUE(trace.flush());

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace bt::render {
 namespace {
 
@@ -28,39 +31,63 @@ TEST(Effects, DependOnlyOnPlaceAndAge) {
         EXPECT_EQ(a[i].colour, b[i].colour);
     }
     const auto elsewhere = effectParticles({EffectKind::Explosion, {1, 2, 4}, 0.4f});
+    ASSERT_FALSE(elsewhere.empty());
     EXPECT_NE(a[0].position - here.position, elsewhere[0].position - glm::vec3(1, 2, 4))
         << "two bursts should not look alike";
 }
 
-TEST(Effects, DustIsAFadingGreyBrownPuff) {
-    const auto young = effectParticles({EffectKind::Dust, {0, 0, 0}, 0.05f});
-    const auto old = effectParticles({EffectKind::Dust, {0, 0, 0}, 0.7f});
-    EXPECT_EQ(young.size(), 20u);
+// The puffs (the larger particles) of a burst.
+std::vector<Particle> puffs(const std::vector<Particle>& ps, float minRadius) {
+    std::vector<Particle> out;
+    for (const Particle& p : ps) {
+        if (p.radius >= minRadius) out.push_back(p);
+    }
+    return out;
+}
+
+TEST(Effects, DustIsAFadingGreyBrownRingRollingOutAlongTheGround) {
+    const auto young = puffs(effectParticles({EffectKind::Dust, {0, 0, 0}, 0.05f}), 0.09f);
+    const auto old = puffs(effectParticles({EffectKind::Dust, {0, 0, 0}, 0.7f}), 0.09f);
+    ASSERT_GE(young.size(), 16u);
+    ASSERT_EQ(young.size(), old.size());
     EXPECT_LT(totalAlpha(old), totalAlpha(young) * 0.2f);
     float youngReach = 0, oldReach = 0;
+    glm::vec3 centre(0.f);
     for (std::size_t i = 0; i < young.size(); ++i) {
         youngReach += glm::length(young[i].position);
         oldReach += glm::length(old[i].position);
+        centre += old[i].position;
+        EXPECT_LT(old[i].position.y, 0.35f) << "it stays low";
         EXPECT_GT(young[i].colour.r, young[i].colour.b);
         EXPECT_LT(young[i].colour.r - young[i].colour.b, 0.25f);
     }
     EXPECT_GT(oldReach, youngReach * 2) << "the puff spreads";
+    EXPECT_LT(glm::length(glm::vec2(centre.x, centre.z)) / static_cast<float>(old.size()), 0.25f)
+        << "a ring around the spot, not a cloud off to one side";
     EXPECT_TRUE(effectParticles({EffectKind::Dust, {0, 0, 0}, dustSeconds}).empty());
 }
 
-TEST(Effects, ExplosionIsAFireballThenRisingSmoke) {
-    const auto fire = effectParticles({EffectKind::Explosion, {0, 0, 0}, 0.1f});
-    ASSERT_FALSE(fire.empty());
-    for (const Particle& p : fire) {
-        EXPECT_GT(p.colour.r, 0.9f);
-        EXPECT_GT(p.colour.g, p.colour.b);
-        EXPECT_GT(p.glow, 0.f);
+TEST(Effects, ExplosionIsAFireballFadingIntoRisingSmokeWithDebris) {
+    const auto first = effectParticles({EffectKind::Explosion, {0, 0, 0}, 0.1f});
+    std::size_t fire = 0, debris = 0;
+    for (const Particle& p : first) {
+        if (p.glow > 0.f) {
+            ++fire;
+            EXPECT_GT(p.colour.r, 0.9f);
+            EXPECT_GT(p.colour.g, p.colour.b);
+        } else if (p.radius < 0.1f) {
+            ++debris;
+            EXPECT_LT(p.colour.r, 0.5f) << "debris is dark";
+        }
     }
-    const auto early = effectParticles({EffectKind::Explosion, {0, 0, 0}, 1.0f});
-    const auto late = effectParticles({EffectKind::Explosion, {0, 0, 0}, 2.2f});
+    EXPECT_GE(fire, 12u) << "many soft flames, not one blob";
+    EXPECT_GE(debris, 12u);
+    const auto early = puffs(effectParticles({EffectKind::Explosion, {0, 0, 0}, 1.0f}), 0.2f);
+    const auto late = puffs(effectParticles({EffectKind::Explosion, {0, 0, 0}, 2.2f}), 0.2f);
     ASSERT_FALSE(early.empty());
     for (const Particle& p : early) {
-        EXPECT_LT(p.colour.r, 0.4f) << "smoke is dark";
+        EXPECT_LT(p.colour.r, 0.6f) << "smoke is grey";
+        EXPECT_LT(std::abs(p.colour.r - p.colour.b), 0.1f);
         EXPECT_FLOAT_EQ(p.glow, 0.f);
     }
     EXPECT_GT(meanHeight(late), meanHeight(early) + 1.f);

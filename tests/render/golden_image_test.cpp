@@ -98,7 +98,8 @@ TEST(GoldenImage, BoxesOnPlaneWithShadowsMatchTheStoredPicture) {
     ASSERT_EQ(shot.height, height);
     const std::vector<int> small = shrink(shot, smallWidth, smallHeight);
     const std::string shotPath = ::testing::TempDir() + "boxes_on_plane.png";
-    writePng(shot, shotPath);
+    std::string unsaved;
+    writePng(shot, shotPath, unsaved);
 
     const char* update = std::getenv("BT_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {

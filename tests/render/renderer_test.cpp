@@ -38,8 +38,13 @@ UiDraw rect(float x, float y, float w, float h, glm::vec4 colour, TextureId text
 }
 
 Bitmap solid(int w, int h, glm::u8vec4 c) {
-    Bitmap b{w, h, {}};
-    for (int i = 0; i < w * h; ++i) b.rgba.insert(b.rgba.end(), {c.r, c.g, c.b, c.a});
+    Bitmap b{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4)};
+    for (std::size_t i = 0; i < b.rgba.size(); i += 4) {
+        b.rgba[i] = c.r;
+        b.rgba[i + 1] = c.g;
+        b.rgba[i + 2] = c.b;
+        b.rgba[i + 3] = c.a;
+    }
     return b;
 }
 

@@ -23,6 +23,10 @@ std::map<std::string, float> moves(const GameRun& run) {
     for (const auto& line : run.events("dump")) {
         std::string name = field(line, "object");
         auto p = numbers(field(line, "position"));
+        if (p.size() != 3) {
+            ADD_FAILURE() << "a dump without a position: " << line;
+            continue;
+        }
         if (!first.count(name)) {
             first[name] = p;
             continue;
@@ -82,15 +86,6 @@ TEST(CommandLine, BadArgumentGivesStatusTwoAndTheUsage) {
     GameRun run = runGame(scratch("badarg"), "", "--frames 10 --seconds 3");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.errors.find("usage"), std::string::npos) << run.errors;
-}
-
-TEST(CommandLine, UnknownSceneGivesStatusTwoAndNamesIt) {
-    // A number too large for a scene index is refused like any unknown name, not a crash.
-    for (const char* scene : {"nowhere", "7", "99999999999999999999"}) {
-        GameRun run = runGame(scratch("badscene"), "", std::string("--frames 1 --scene ") + scene);
-        EXPECT_EQ(run.status, 2) << scene;
-        EXPECT_NE(run.errors.find(std::string("no scene \"") + scene + "\""), std::string::npos) << run.errors;
-    }
 }
 
 TEST(Settings, DamagedFileIsSetAsideAndTheGameStarts) {

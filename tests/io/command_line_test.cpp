@@ -1,0 +1,121 @@
+// The program's command line and the files it names, run as the player runs it.
+#include "tests/io/program_run.h"
+
+#include <gtest/gtest.h>
+
+namespace bt::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string shippedConfig = std::string(BT_SOURCE_DIR) + "/config/blocktower.conf";
+
+TEST(CommandLine, BadArgumentsAreNamedWithTheUsageAndStatus2) {
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--scene nowhere", "no scene \"nowhere\""},
+        {"--scene 7", "no scene \"7\""},
+        {"--scene 99999999999", "no scene \"99999999999\""},
+        {"--scene 2147483648", "no scene \"2147483648\""},
+        {"--scene 6x", "no scene \"6x\""},
+        {"--dt 1e-300", "'--dt' needs a step in seconds from 0.001 to 0.1"},
+        {"--dt 0.5", "'--dt' needs a step"},
+    };
+    const fs::path dir = scratch("bad-arguments");
+    for (const Case& c : cases) {
+        ProgramRun run = runProgram(dir, "--headless --frames 1 --data-dir data " + c.args);
+        EXPECT_EQ(run.status, 2) << c.args << "\n" << run.errors;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.args << "\n" << run.errors;
+        EXPECT_NE(run.errors.find("usage: blocktower"), std::string::npos) << c.args;
+    }
+}
+
+TEST(CommandLine, ANamedFileMustBeAReadableRegularFile) {
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--config folder", "folder: cannot open (is a folder, not a file)"},
+        {"--config absent.conf", "absent.conf: cannot open (No such file or directory)"},
+        {"--config /dev/null", "/dev/null: cannot open (is not a regular file)"},
+        {"--script folder", "cannot read the script \"folder\": is a folder, not a file"},
+        {"--script absent.txt", "cannot read the script \"absent.txt\": No such file or directory"},
+    };
+    const fs::path dir = scratch("named-files");
+    fs::create_directories(dir / "folder");
+    for (const Case& c : cases) {
+        ProgramRun run = runProgram(dir, "--headless --frames 1 --data-dir data --trace trace.jsonl " + c.args);
+        EXPECT_EQ(run.status, 2) << c.args << "\n" << run.errors;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.args << "\n" << run.errors;
+        EXPECT_FALSE(fs::exists(dir / "trace.jsonl")) << c.args << ": refused before anything is written";
+    }
+}
+
+// A trace or screenshot named like a file the game reads would wipe it before it is read.
+TEST(CommandLine, OutputsThatWouldOverwriteTheGamesFilesAreRefused) {
+    struct Case {
+        std::string args;
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--trace data/settings", "", "the trace \"data/settings\" would overwrite the settings file"},
+        {"--trace ./data/../data/settings", "", "would overwrite the settings file"},
+        {"--trace linked", "", "would overwrite the settings file"},
+        {"--trace data/settings.tmp", "", "would overwrite the settings file's temporary copy"},
+        {"--trace data/settings.tmp-41-7", "", "would overwrite the settings file's temporary copy"},
+        {"--trace game.conf --config game.conf", "", "would overwrite the configuration"},
+        {"--trace script.txt --script script.txt", "at 1 quit\n", "would overwrite the script"},
+        {"--screenshot ./game.conf --config game.conf", "", "the screenshot \"./game.conf\" would overwrite the configuration"},
+        {"--script script.txt", "at 1 screenshot \"data/settings\"\n", "the screenshot \"data/settings\" would overwrite"},
+    };
+    const std::string settings = "blocktower-settings 1\nSkor 120\n";
+    const std::string config = fileText(shippedConfig);
+    for (const Case& c : cases) {
+        const fs::path dir = scratch("outputs-over-inputs");
+        writeText(dir / "data" / "settings", settings);
+        writeText(dir / "game.conf", config);
+        writeText(dir / "script.txt", c.script);
+        fs::create_symlink("data/settings", dir / "linked");
+        ProgramRun run = runProgram(dir, "--headless --frames 1 --data-dir data " + c.args);
+        EXPECT_EQ(run.status, 2) << c.args << "\n" << run.errors;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.args << "\n" << run.errors;
+        EXPECT_EQ(fileText(dir / "data" / "settings"), settings) << c.args;
+        EXPECT_EQ(fileText(dir / "game.conf"), config) << c.args;
+        EXPECT_EQ(fileText(dir / "script.txt"), c.script) << c.args;
+    }
+}
+
+// A moved or installed program finds its configuration from its own folder, and plays with
+// the built-in one, saying so once, when there is none.
+TEST(CommandLine, ConfigurationIsFoundBesideOrAboveTheProgram) {
+    const std::string banner = "\"unit\":\"";
+    struct Case {
+        std::string file;  // where a configuration is placed, relative to the install root; "" for none
+        std::string unit;  // the menu banner's unit the run shows
+        int messages;      // "no configuration file" lines
+    };
+    const Case cases[] = {
+        {"", "studio-demo-account/0000000001", 1},
+        {"share/blocktower/blocktower.conf", "installed-account/0000000009", 0},
+        {"bin/config/blocktower.conf", "beside-account/0000000008", 0},
+    };
+    for (const Case& c : cases) {
+        const fs::path root = scratch("moved-program");
+        fs::create_directories(root / "bin");
+        fs::copy_file(BT_BINARY, root / "bin" / "blocktower");
+        if (!c.file.empty()) writeText(root / c.file, "ad.unit.menu_banner = " + c.unit + "\n");
+        ProgramRun run = runProgram(root, "--headless --frames 2 --data-dir data --trace trace.jsonl",
+                                    (root / "bin" / "blocktower").string());
+        EXPECT_EQ(run.status, 0) << c.file << "\n" << run.errors;
+        EXPECT_EQ(occurrences(run.errors, "no configuration file"), c.messages) << c.file << "\n" << run.errors;
+        EXPECT_NE(fileText(root / "trace.jsonl").find(banner + c.unit + "\""), std::string::npos) << c.file;
+    }
+}
+
+}  // namespace
+}  // namespace bt::testing
