@@ -17,6 +17,12 @@ namespace {
 std::unique_ptr<GameRun> running;
 bool drawnOnce = false;
 
+// The page learns how far the game has got, so whoever waits on it can wait on the game's
+// own clock rather than on the wall's.
+EM_JS(void, tellPageFrameDone, (long frames, double clock), {
+    if (Module.frameDone) Module.frameDone(frames, clock);
+});
+
 void tellPageEnded(int status) {
     const std::string call = "if (Module.gameEnded) Module.gameEnded(" + std::to_string(status) + ")";
     emscripten_run_script(call.c_str());
@@ -30,6 +36,7 @@ void browserFrame() {
         drawnOnce = true;
         EM_ASM({ if (Module.firstFrame) Module.firstFrame(); });
     }
+    tellPageFrameDone(running->frames(), running->clock());
     if (step != GameRun::Step::Over) return;
     const int status = running->finish();
     running.reset();

@@ -303,6 +303,9 @@ GameRun::Step GameRun::frame() {
     return Step::Go;
 }
 
+double GameRun::clock() const { return s_->engine->clock(); }
+long GameRun::frames() const { return static_cast<long>(s_->engine->frameNumber()); }
+
 void GameRun::flushTrace() { s_->engine->trace().flush(); }
 
 int GameRun::finish() {

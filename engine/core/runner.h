@@ -24,6 +24,10 @@ public:
     enum class Step { Go, Idle, Over };
     Step frame();
 
+    // The game clock in seconds and the number of frames run so far.
+    double clock() const;
+    long frames() const;
+
     // Hands the trace's buffered lines to its file, so that a page can read them while
     // the game runs. Nothing when there is no trace.
     void flushTrace();

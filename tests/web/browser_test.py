@@ -27,7 +27,11 @@ START_BUTTON = (384, 425)
 MIDDLE_BLOCK = (640, 465)
 LEFT_ARROW = (1054, 632)
 EMPTY_SKY = (300, 300)
-PROMOTION_CLOSE = (946, 186)
+PROMOTION_CLOSE = (1238, 223)
+# Every wait is for something the game or the page does, never for a stretch of wall time,
+# and gives it long enough for a loaded machine: software WebGL beside a busy build can
+# draw a few frames a second.
+WAIT = 60
 
 failures = []
 
@@ -46,9 +50,23 @@ class Game:
         self.browser, self.url = browser, url
 
     def open(self, query="trace=1"):
-        self.browser.send("Page.navigate", url=f"{self.url}?{query}")
-        time.sleep(0.2)
-        return self.browser.wait_for("window.Module && Module.page.firstFrameMs", 60, "the first frame")
+        self.browser.navigate(f"{self.url}?{query}")
+        return self.browser.wait_for("window.Module && Module.page.firstFrameMs", WAIT, "the first frame")
+
+    def play(self, seconds, since=None):
+        """Returns once the game's clock has gone seconds past since (a clock reading; now
+        when None): the game's own time, which a slow frame stretches but never skips."""
+        start = self.browser.evaluate("Module.page.clock") if since is None else since
+        self.browser.wait_for(f"Module.page.clock >= {start + seconds}", WAIT + 20 * seconds,
+                              f"{seconds} s of the game's time")
+
+    def frames(self, count=2):
+        """Returns once the game has run count more frames: long enough for a press to be seen."""
+        start = self.browser.evaluate("Module.page.frame")
+        self.browser.wait_for(f"Module.page.frame >= {start + count}", WAIT, f"{count} of the game's frames")
+
+    def tap(self, x, y, finger=1):
+        self.browser.tap(x, y, self.frames, finger)
 
     def events(self, ev=None, **fields):
         text = self.browser.evaluate(
@@ -70,10 +88,9 @@ class Game:
         """The menu shows our other games' panel on some visits; a tap would open the store."""
         shown = self.events("active", object="Reklam")
         if shown and shown[-1]["on"]:
-            self.browser.tap(*PROMOTION_CLOSE)
-            time.sleep(0.3)
-            shown = self.events("active", object="Reklam")
-            check(not shown[-1]["on"], "the promotion panel closes")
+            self.tap(*PROMOTION_CLOSE)
+            after = self.wait_event(WAIT, "the panel to close", "active", more_than=len(shown), object="Reklam")
+            check(bool(after) and not after[-1]["on"], "the promotion panel closes")
 
     def fps(self, seconds=3):
         return self.browser.evaluate("""new Promise(function (done) {
@@ -153,9 +170,8 @@ def same_trace(browser, url):
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     query = urllib.parse.urlencode({"args": json.dumps(SAME_ARGS + ["--trace", "/trace.jsonl"]), "script": SAME_RUN})
-    browser.send("Page.navigate", url=f"{url}headless.html?{query}")
-    time.sleep(0.3)
-    browser.wait_for("window.gameStatus !== undefined", 60, "the headless run to end")
+    browser.navigate(f"{url}headless.html?{query}")
+    browser.wait_for("window.gameStatus !== undefined", WAIT, "the headless run to end")
     got = browser.evaluate("Module.FS.readFile('/trace.jsonl', {encoding: 'utf8'})")
     first = next((i for i, (a, b) in enumerate(zip(expected.splitlines(), got.splitlines())) if a != b), None)
     detail = "" if first is None else f": line {first + 1} reads {got.splitlines()[first]!r}, " \
@@ -168,9 +184,8 @@ def bad_script(browser, url):
     """A script line that cannot be read stops the web build's run with its line number, as on the desktop."""
     script = "at 0.1 press widget \"OyunaBasla\"\nat two quit\n"
     query = urllib.parse.urlencode({"args": json.dumps(SAME_ARGS), "script": script})
-    browser.send("Page.navigate", url=f"{url}headless.html?{query}")
-    time.sleep(0.3)
-    status = browser.wait_for("window.gameStatus !== undefined && String(window.gameStatus)", 30, "the run to stop")
+    browser.navigate(f"{url}headless.html?{query}")
+    status = browser.wait_for("window.gameStatus !== undefined && String(window.gameStatus)", WAIT, "the run to stop")
     errors = browser.evaluate("(window.errors || []).join('\\n')")
     check(status == "2" and "line 2" in errors, f"a bad script line stops the web build's run with status 2 "
                                                 f"({status}: {errors.strip()[:90]})")
@@ -182,8 +197,9 @@ def run(browser, url, shots, measure, site):
     first = game.open("trace=1&lang=en")
     browser.evaluate("Module.onFilesStored = function () { Module.storedAt = performance.now(); }")
     check(bool(first), f"the page loads and draws its first frame ({first:.0f} ms after navigation)")
-    check(bool(game.wait_event(5, "menu", "scene", index=0)), "the menu is the first scene")
-    time.sleep(1.5)  # the menu fades in
+    menu = game.wait_event(WAIT, "menu", "scene", index=0)
+    check(bool(menu), "the menu is the first scene")
+    game.play(1.5, since=menu[-1]["t"] if menu else None)  # the menu fades in
     game.close_promotion()
     width, height, colours, bright = browser.screenshot(os.path.join(shots, "menu-1280x720.png"))
     check((width, height) == (1280, 720), f"the screenshot is 1280 x 720 ({width} x {height})")
@@ -199,25 +215,25 @@ def run(browser, url, shots, measure, site):
 
     audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
     before = browser.evaluate(audio)
-    browser.tap(*START_BUTTON)
-    check(bool(game.wait_event(10, "match", "scene", index=1)), "a tap on the start button loads the match")
-    after = browser.wait_for(f"({audio}) === 'running' && 'running'", 3, "sound") if before != "none" else "none"
+    game.tap(*START_BUTTON)
+    match = game.wait_event(WAIT, "match", "scene", index=1)
+    check(bool(match), "a tap on the start button loads the match")
+    after = browser.wait_for(f"({audio}) === 'running' && 'running'", WAIT, "sound") if before != "none" else "none"
     check(before != "running" and after == "running", f"sound starts on the first touch ({before} -> {after})")
 
-    time.sleep(1.2)
+    game.play(1.2, since=match[-1]["t"] if match else None)
     before = game.events("text", object="SkorText")
     score = before[-1]["text"]
-    browser.tap(*MIDDLE_BLOCK, finger=1)
-    time.sleep(0.2)
+    game.tap(*MIDDLE_BLOCK, finger=1)
     # One finger holds the arrow while another touches and leaves the sky: each its own pointer.
     browser.touch("touchStart", [(2, *LEFT_ARROW)])
-    time.sleep(0.5)
+    game.play(0.5)
     browser.touch("touchStart", [(2, *LEFT_ARROW), (3, *EMPTY_SKY)])
-    time.sleep(0.1)
+    game.frames()
     browser.touch("touchMove", [(2, *LEFT_ARROW)])  # finger 3 lifts
-    time.sleep(2.5)
+    game.play(2.5)
     browser.touch("touchEnd", [])
-    scored = game.wait_event(4, "score", "text", more_than=len(before), object="SkorText")
+    scored = game.wait_event(WAIT, "score", "text", more_than=len(before), object="SkorText")
     check(bool(scored) and scored[-1]["text"] != score,
           f"a touched block pushed out by a held arrow scores ({score} -> {scored[-1]['text'] if scored else '?'})")
     _, _, colours, _ = browser.screenshot(os.path.join(shots, "match-1280x720.png"))
@@ -231,49 +247,54 @@ def run(browser, url, shots, measure, site):
     # As the phone's back button does: one step back in the page's history.
     entries = browser.send("Page.getNavigationHistory")
     browser.send("Page.navigateToHistoryEntry", entryId=entries["entries"][entries["currentIndex"] - 1]["id"])
-    check(bool(game.wait_event(10, "back", "scene", more_than=menus, index=0)), "the phone's back button returns to the menu")
+    menu = game.wait_event(WAIT, "back", "scene", more_than=menus, index=0)
+    check(bool(menu), "the phone's back button returns to the menu")
 
-    time.sleep(1.0)
+    # The second visit to the menu brings the promotion panel; it is closed before the tap.
+    game.play(1.0, since=menu[-1]["t"] if menu else None)
     game.close_promotion()
     matches = len(game.events("scene", index=1))
-    browser.tap(*START_BUTTON)
-    check(bool(game.wait_event(10, "match again", "scene", more_than=matches, index=1)), "the match starts again")
-    time.sleep(1.0)
+    game.tap(*START_BUTTON)
+    match = game.wait_event(WAIT, "match again", "scene", more_than=matches, index=1)
+    check(bool(match), "the match starts again")
+    game.play(1.0, since=match[-1]["t"] if match else None)
     menus = len(game.events("scene", index=0))
     written = browser.evaluate("performance.now()")
-    browser.key("Escape", "Escape", 27)
-    check(bool(game.wait_event(10, "escape", "scene", more_than=menus, index=0)), "Escape returns to the menu")
+    browser.key("Escape", "Escape", 27, game.frames)
+    check(bool(game.wait_event(WAIT, "escape", "scene", more_than=menus, index=0)), "Escape returns to the menu")
 
     # A setting written in one visit is there in the next: the menu counts its visits.
     visits = game.events("setting", key="Reklam")
-    browser.wait_for(f"Module.storedAt > {written}", 5, "the settings to reach the browser's database")
+    browser.wait_for(f"Module.storedAt > {written}", WAIT, "the settings to reach the browser's database")
     game.open("trace=1&lang=en")
-    game.wait_event(5, "menu", "scene", index=0)
+    game.wait_event(WAIT, "menu", "scene", index=0)
     last = visits[-1]["value"]
-    again = game.wait_event(3, "visit count", "setting", key="Reklam")
+    again = game.wait_event(WAIT, "visit count", "setting", key="Reklam")
     check(bool(again) and again[0]["value"] == (0 if last == 11 else last + 1),
           f"a setting survives a reload (visit count {last} -> {again[0]['value'] if again else '?'})")
 
     # The canvas follows the screen: a resize, and a phone's pixel density.
     browser.screen(1000, 600)
     size = browser.wait_for("var c = document.getElementById('canvas'); c.width == 1000 && c.height == 600 && [c.width, c.height]",
-                            5, "the canvas to follow a resize")
+                            WAIT, "the canvas to follow a resize")
     check(size == [1000, 600], f"the canvas follows a resize ({size})")
     browser.screen(800, 360, scale=3, mobile=True)
     game.open("trace=1&lang=en")
-    size = browser.wait_for("var c = document.getElementById('canvas'); c.width > 0 && [c.width, c.height]", 5, "a canvas")
+    size = browser.wait_for("var c = document.getElementById('canvas'); c.width > 0 && [c.width, c.height]", WAIT, "a canvas")
     check(size == [2400, 1080], f"at 800 x 360 with pixel ratio 3 the canvas has 2400 x 1080 pixels ({size})")
     if measure:
-        time.sleep(1.5)
+        menu = game.wait_event(WAIT, "menu", "scene", index=0)
+        game.play(1.5, since=menu[-1]["t"] if menu else None)
         browser.screenshot(os.path.join(shots, "menu-2400x1080.png"))
         game.close_promotion()
-        browser.tap(240, 212)  # the start button on an 800 x 360 screen
-        time.sleep(3)
+        game.tap(240, 212)  # the start button on an 800 x 360 screen
+        match = game.wait_event(WAIT, "match", "scene", index=1)
+        game.play(3, since=match[-1]["t"] if match else None)
         browser.screenshot(os.path.join(shots, "match-2400x1080.png"))
     browser.screen(360, 800, scale=3, mobile=True)
-    time.sleep(0.3)
-    shown = browser.evaluate("getComputedStyle(document.getElementById('turn')).display")
-    check(shown != "none", "an upright phone is asked to turn sideways")
+    shown = browser.wait_for("getComputedStyle(document.getElementById('turn')).display != 'none'", WAIT,
+                             "the picture asking to turn the phone")
+    check(shown, "an upright phone is asked to turn sideways")
     browser.screenshot(os.path.join(shots, "upright-360x800.png"))
     if measure:
         for name, (raw, packed) in download_sizes(site).items():

@@ -60,6 +60,21 @@ class Browser:
             raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
 
+    def navigate(self, url):
+        """Opens url and returns once its document has replaced the one before, so nothing
+        read afterwards comes from the page being left."""
+        self.evaluate("window.btLeaving = true")
+        self.send("Page.navigate", url=url)
+        deadline = time.time() + 60
+        while time.time() < deadline:
+            try:
+                if self.evaluate("!window.btLeaving"):
+                    return
+            except RuntimeError:
+                pass  # asked while the old document was being torn down
+            time.sleep(0.05)
+        raise AssertionError(f"timed out after 60 s waiting for {url} to replace the page before it")
+
     def wait_for(self, expression, timeout, what):
         deadline = time.time() + timeout
         while time.time() < deadline:
@@ -79,16 +94,19 @@ class Browser:
         self.send("Input.dispatchTouchEvent", type=kind,
                   touchPoints=[{"id": i, "x": x, "y": y, "radiusX": 4, "radiusY": 4, "force": 1} for i, x, y in points])
 
-    def tap(self, x, y, finger=1):
+    def tap(self, x, y, hold, finger=1):
+        """hold() returns when the finger may lift."""
         self.touch("touchStart", [(finger, x, y)])
-        time.sleep(0.08)
+        hold()
         self.touch("touchEnd", [])
 
-    def key(self, name, code, key_code):
+    def key(self, name, code, key_code, hold):
+        """hold() returns when the key may be let go."""
         for kind in ("rawKeyDown", "keyUp"):
             self.send("Input.dispatchKeyEvent", type=kind, key=name, code=code, windowsVirtualKeyCode=key_code,
                       nativeVirtualKeyCode=key_code)
-            time.sleep(0.1)
+            if kind == "rawKeyDown":
+                hold()
 
     def screenshot(self, path):
         """Saves what the screen shows; returns (width, height, colours, bright) where colours

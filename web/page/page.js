@@ -72,7 +72,7 @@
   window.Module = {
     canvas: $('canvas'),
     arguments: args,
-    page: { firstFrameMs: null },
+    page: { firstFrameMs: null, frame: 0, clock: 0 },
     instantiateWasm: function (imports, done) {
       fetchWithProgress('blocktower.wasm')
         .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
@@ -93,6 +93,10 @@
       Module.page.firstFrameMs = performance.now();
       $('loading').classList.add('hidden');
       $('canvas').focus();
+    },
+    frameDone: function (frame, clock) {
+      Module.page.frame = frame;
+      Module.page.clock = clock;
     },
     gameEnded: function () { show(texts.ended); },
     onAbort: function (what) { show(texts.failed + what); },
