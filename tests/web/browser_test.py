@@ -33,13 +33,13 @@ PROMOTION_CLOSE = (1238, 223)
 # draw a few frames a second.
 WAIT = 60
 
+passed = []
 failures = []
 
 
 def check(ok, what):
     print(("ok    " if ok else "FAIL  ") + what, flush=True)
-    if not ok:
-        failures.append(what)
+    (passed if ok else failures).append(what)
     return ok
 
 
@@ -135,10 +135,9 @@ def main():
         server.wait()
         shutil.rmtree(served, ignore_errors=True)
     if failures:
-        print(f"{len(failures)} browser check(s) failed: " + "; ".join(failures))
-        return 1
-    print("every browser check passed")
-    return 0
+        print("failed: " + "; ".join(failures))
+    print(f"browser: {len(passed)} passed, {len(failures)} failed")
+    return 1 if failures else 0
 
 
 # A match in which a block is pushed out and the tower is looked at block by block.
