@@ -7,8 +7,8 @@
 namespace bt::engine {
 
 // Starts the run and hands its frames to the browser; returns at once with the start's
-// exit status (0 when the game runs on). When the run ends, the page's gameEnded(status)
-// hook is told, if it has one.
+// exit status (0 when the game runs on). After every frame the page's frameDone(frames,
+// clock) hook is told, and when the run ends its gameEnded(status), where it has them.
 int runInBrowser(const Options& options, const std::function<void()>& registerScenes);
 
 }  // namespace bt::engine
