@@ -1,11 +1,19 @@
 #include "ads/interstitial_pacing.h"
 
+#include "ads/ad_load_request.h"
+#include "platform/routines.h"
 #include "platform/settings.h"
+#include "platform/system.h"
 
 namespace bt {
 
 namespace {
 constexpr int gameEndsPerInterstitial = 5;
+
+Routine showWhenLoaded(Interstitial ad) {
+    while (!isInterstitialLoaded(ad)) co_await nextFrame();
+    showInterstitial(ad);
+}
 }  // namespace
 
 int countGameEnd() {
@@ -13,8 +21,16 @@ int countGameEnd() {
     return getSetting("ReklamAd");
 }
 
-bool interstitialDue(int count) { return count >= gameEndsPerInterstitial; }
+Interstitial requestInterstitial(std::string_view unitKey) {
+    Interstitial ad = createInterstitial(configValue(unitKey));
+    loadInterstitial(ad, newAdLoadRequest());
+    return ad;
+}
 
-void restartGameEndCount() { setSetting("ReklamAd", 0); }
+void showInterstitialIfDue(Behaviour& owner, int count, const std::function<Interstitial()>& ad) {
+    if (count < gameEndsPerInterstitial) return;
+    owner.startRoutine(showWhenLoaded(ad()));
+    setSetting("ReklamAd", 0);
+}
 
 }  // namespace bt

@@ -44,7 +44,7 @@ void BM_AutoplayedFourMinuteMatch(benchmark::State& state) {
     long peak = 0;
     for (auto _ : state) {
         fs::remove_all(dir / "data");
-        ChildRun run = runChild({BT_BINARY, "--headless", "--autoplay", "--seed", "1", "--lang", "tr", "--seconds",
+        ChildRun run = runChild({bt::bench::gameProgram(), "--headless", "--autoplay", "--seed", "1", "--lang", "tr", "--seconds",
                                  std::to_string(simulatedSeconds), "--data-dir", (dir / "data").string(), "--script",
                                  (dir / "script.txt").string(), "--trace", (dir / "trace.jsonl").string()});
         if (!run.ok) {

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 using bt::bench::ChildRun;
 
 ChildRun runClassic(const fs::path& dir, double seconds, bool traced) {
-    std::vector<std::string> args{BT_BINARY, "--headless", "--autoplay", "--seed", "1", "--scene", "2kisioyunekrani",
+    std::vector<std::string> args{bt::bench::gameProgram(), "--headless", "--autoplay", "--seed", "1", "--scene", "2kisioyunekrani",
                                   "--seconds", std::to_string(seconds), "--data-dir", (dir / "data").string()};
     if (traced) args.insert(args.end(), {"--trace", (dir / "trace.jsonl").string()});
     // The computer's draws go to the log on stderr; keep them out of the figures.

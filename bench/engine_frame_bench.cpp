@@ -17,7 +17,7 @@ using bt::engine::InputEvent;
 
 std::unique_ptr<Engine> towerEngine() {
     auto engine = bt::bench::gameEngine();
-    engine->loadNow(engine->sceneIndex("towertest"));
+    engine->loadNow(engine->scenes().index("towertest"));
     return engine;
 }
 
@@ -26,8 +26,8 @@ void frames(Engine& e, int n) {
 }
 
 void startPush(Engine& e) {
-    e.pushInput({InputEvent::Type::PressObject, 0, 0, 0, "Cube 25", 0});
-    e.pushInput({InputEvent::Type::PressWidget, 0, 0, 0, "Pusher", 0});
+    e.input().push({InputEvent::Type::PressObject, 0, 0, 0, "Cube 25", 0});
+    e.input().push({InputEvent::Type::PressWidget, 0, 0, 0, "Pusher", 0});
 }
 
 void explode(Engine&) {
@@ -43,7 +43,7 @@ void timeFrames(benchmark::State& state, void (*prepare)(Engine&), int settle, i
     for (auto _ : state) {
         if (left == 0) {
             state.PauseTiming();
-            engine->loadNow(engine->sceneIndex("towertest"));
+            engine->loadNow(engine->scenes().index("towertest"));
             frames(*engine, settle);
             prepare(*engine);
             left = span;
@@ -52,7 +52,7 @@ void timeFrames(benchmark::State& state, void (*prepare)(Engine&), int settle, i
         auto start = std::chrono::steady_clock::now();
         engine->runFrame(1.0 / 60);
         frameTotal += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        physicsTotal += engine->lastPhysicsSeconds();
+        physicsTotal += engine->bodies().lastStepSeconds();
         ++count;
         --left;
     }

@@ -11,15 +11,15 @@ using bt::engine::InputEvent;
 void BM_PressFlood(benchmark::State& state) {
     auto engine = bt::bench::gameEngine();
     const int presses = static_cast<int>(state.range(0));
-    int tower = engine->sceneIndex("towertest");
+    int tower = engine->scenes().index("towertest");
     for (auto _ : state) {
         state.PauseTiming();
         engine->loadNow(tower);
-        for (int i = 0; i < presses; ++i) engine->pushInput({InputEvent::Type::PressObject, 0, 0, 0, "Cube 25", 0});
+        for (int i = 0; i < presses; ++i) engine->input().push({InputEvent::Type::PressObject, 0, 0, 0, "Cube 25", 0});
         state.ResumeTiming();
         engine->runFrame(1.0 / 60);
         state.PauseTiming();
-        for (int i = 0; i < presses; ++i) engine->pushInput({InputEvent::Type::ReleaseObject, 0, 0, 0, "Cube 25", 0});
+        for (int i = 0; i < presses; ++i) engine->input().push({InputEvent::Type::ReleaseObject, 0, 0, 0, "Cube 25", 0});
         state.ResumeTiming();
         engine->runFrame(1.0 / 60);
     }

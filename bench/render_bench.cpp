@@ -25,10 +25,11 @@ glm::mat4 place(glm::vec3 at, glm::vec3 size, float turnDegrees = 0) {
     return glm::scale(m, size);
 }
 
-// 54 blocks in 18 floors of three, crossed floor by floor, on a table above the ground.
+// 54 blocks in 18 floors of three, crossed floor by floor, on a table above the ground,
+// which is a wide slab as in the game.
 Frame towerFrame(int width) {
     Frame f;
-    f.meshes.push_back({Mesh::Plane, place({0, 0, 0}, {60, 1, 60}), {0.35f, 0.55f, 0.3f, 1}, false});
+    f.meshes.push_back({Mesh::Box, place({0, -0.5f, 0}, {80, 1, 80}), {0.35f, 0.55f, 0.3f, 1}, false});
     const float top = 1.f;
     f.meshes.push_back({Mesh::Box, place({0, top - 0.1f, 0}, {4, 0.2f, 4}), {0.6f, 0.4f, 0.25f, 1}, true});
     for (float x : {-1.7f, 1.7f}) {

@@ -1,9 +1,11 @@
 // Long runs of every mode, played by the autoplay bot in this process: 30 simulated
 // minutes each, with the resident memory (VmRSS) after the scene is built, after the first
 // minute, at the middle and at the end, and the peak (VmHWM). "growth_kb" is end minus
-// first minute: it should stay within 1 MB. Beside them, thousands of menu-to-match round
-// trips, whose memory per trip should be nil ("heap_bytes_per_trip" counts what the heap
-// holds, free of the allocator's page keeping that moves the resident figure).
+// first minute: it should stay within 1 MB. The heap_* figures are what the heap holds at
+// the same marks, which tells a leak from pages the allocator keeps. Beside them,
+// thousands of menu-to-match round trips, whose memory per trip should be nil
+// ("heap_bytes_per_trip" counts what the heap holds, free of the allocator's page keeping
+// that moves the resident figure).
 //
 // The bomb match is entered from its menu with the longest length, and a cycle returns to
 // the menu with the back key once the match is over, so the soak also crosses scenes.
@@ -31,7 +33,7 @@ long statusKilobytes(const char* field) {
 }
 
 void send(Engine& e, InputEvent::Type type, const std::string& name, float value = 0) {
-    e.pushInput({type, 0, 0, 0, name, value});
+    e.input().push({type, 0, 0, 0, name, value});
 }
 
 void run(Engine& e, double seconds) {
@@ -55,20 +57,25 @@ void bombCycle(Engine& e) {
 void soak(benchmark::State& state, const char* scene, bool bombCycles) {
     for (auto _ : state) {
         auto engine = bt::bench::gameEngine(true);
-        engine->loadNow(engine->sceneIndex(scene));
+        engine->loadNow(engine->scenes().index(scene));
         state.counters["rss_start_kb"] = static_cast<double>(statusKilobytes("VmRSS:"));
         const char* marks[] = {"rss_1min_kb", "rss_15min_kb", "rss_30min_kb"};
+        const char* heapMarks[] = {"heap_1min_kb", "heap_15min_kb", "heap_30min_kb"};
         const double at[] = {60, soakSeconds / 2, soakSeconds};
         int next = 0;
         while (next < 3) {
             if (bombCycles) bombCycle(*engine);
             else run(*engine, 10);
-            while (next < 3 && engine->clock() >= at[next]) state.counters[marks[next++]] = static_cast<double>(statusKilobytes("VmRSS:"));
+            while (next < 3 && engine->clock() >= at[next]) {
+                state.counters[heapMarks[next]] = static_cast<double>(mallinfo2().uordblks) / 1024;
+                state.counters[marks[next++]] = static_cast<double>(statusKilobytes("VmRSS:"));
+            }
         }
         state.counters["growth_kb"] = state.counters["rss_30min_kb"] - state.counters["rss_1min_kb"];
+        state.counters["heap_growth_kb"] = state.counters["heap_30min_kb"] - state.counters["heap_1min_kb"];
         state.counters["hwm_kb"] = static_cast<double>(statusKilobytes("VmHWM:"));
         state.counters["sim_s"] = engine->clock();
-        state.counters["scene_loads"] = engine->sceneSerial();
+        state.counters["scene_loads"] = engine->scenes().serial();
     }
 }
 
@@ -85,7 +92,7 @@ void BM_SceneRoundTrips(benchmark::State& state) {
     const int trips = static_cast<int>(state.range(0));
     for (auto _ : state) {
         auto engine = bt::bench::gameEngine();
-        int menu = engine->sceneIndex("anamenu"), match = engine->sceneIndex("bombaoyunu");
+        int menu = engine->scenes().index("anamenu"), match = engine->scenes().index("bombaoyunu");
         auto trip = [&] {
             engine->loadNow(menu);
             engine->runFrame(step);

@@ -26,7 +26,7 @@ void showBanner(Banner banner);
 
 Interstitial createInterstitial(std::string_view unit);
 void loadInterstitial(Interstitial ad, const AdLoadRequest& request);
-bool isInterstitialLoaded(Interstitial ad);
+bool isInterstitialLoaded(Interstitial ad);  // false for an ended or never-created handle
 void showInterstitial(Interstitial ad);
 
 }  // namespace bt

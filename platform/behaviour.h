@@ -38,7 +38,7 @@ public:
     bool hasRoutines() const { return !routines_.empty(); }
 
 private:
-    friend struct BehaviourAccess;
+    friend struct BehaviourAccess;  // the object world's side, platform/behaviour_access.h
     ObjectRef self_;
     std::vector<Routine::Handle> routines_;
     int running_ = -1;          // index of the routine being resumed, -1 when none

@@ -56,7 +56,8 @@ void setSkyColour(Colour colour);
 struct Picture {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;
+    std::vector<std::uint8_t> rgba;  // width * height * 4
+    bool empty() const { return width <= 0 || height <= 0; }
 };
 // Pictures and sounds are made only when something will show or play them.
 Sprite registerSprite(std::string name, std::function<Picture()> draw);

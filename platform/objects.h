@@ -30,6 +30,9 @@ bool hasTag(ObjectRef object, std::string_view tag);
 
 // The object's own active flag; it is really active only if its parents are too.
 bool isActive(ObjectRef object);
+// Sets the object's own flag at once (finding, drawing, input and its collider follow it);
+// an object first made active gets its creation steps before the next frame steps.
+// Setting the value it already has does nothing and records nothing; none is ignored.
 void setActive(ObjectRef object, bool active);
 
 ObjectRef parentOf(ObjectRef object);

@@ -39,6 +39,7 @@ void setDrawTint(Colour tint);
 void setDrawOrder(int order);
 // Draws a sprite stretched over a rectangle in screen pixels with the current tint.
 void drawScreenSprite(Rect pixels, Sprite sprite);
+// The drawable size in pixels; a headless run reports 1280x720, and 0 when no game runs.
 int screenWidth();
 int screenHeight();
 

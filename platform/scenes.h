@@ -6,7 +6,7 @@
 namespace bt {
 
 void loadScene(int index);             // unknown index: a log line, nothing else
-void loadScene(std::string_view name);
+void loadScene(std::string_view name);  // by the scene's name; unknown name: a log line, nothing else
 int currentSceneIndex();
 
 // An asynchronous load: progress 0..1; with activation allowed the new scene replaces

@@ -6,7 +6,7 @@
 #include "game/bomb/sol_yon.h"
 #include "game/bomb/yeni_oyun_pc_scripti.h"
 #include "scenes/assets/library.h"
-#include "scenes/bomb_widgets.h"
+#include "scenes/widget_kit.h"
 #include "ui/menu2_scripti.h"
 
 namespace bt::scenes {
@@ -14,12 +14,6 @@ namespace bt::scenes {
 using namespace content;
 
 namespace {
-
-constexpr Colour panelDark{0.08f, 0.09f, 0.13f, 0.75f};
-constexpr Colour clockAmber{1, 0.82f, 0.3f, 1};
-constexpr Colour hurryRed{0.86f, 0.16f, 0.12f, 0.94f};
-constexpr Colour replayOrange{0.95f, 0.55f, 0.15f, 1};
-constexpr Colour messageInk{0.14f, 0.18f, 0.28f, 1};
 
 // The panel hangs in front of the camera rather than in the interface layer, so that its
 // animation can slide it, text and all, down from above the screen's top edge.
@@ -31,26 +25,26 @@ void buildNotification(YeniOyunPcScripti& match, ObjectRef camera) {
                                        {{0, {0, 1.3f, 2}, {}}, {0.32f, {0, 0.66f, 2}, {}}, {0.45f, settled, {}}},
                                        false}});
     ObjectRef text = createObject("BildirimText", panel, {0, 0.02f, 0});
-    addWorldText(text, "", 0.12f, messageInk);
+    addWorldText(text, "", 0.12f, palette::messageInk);
     match.BildirimAnimator = panel;
     match.BildirimText = text;
 }
 
 void buildStatus(YeniOyunPcScripti& match) {
     const auto& lib = assets::library();
-    ObjectRef clock = imageWidget("SaatPaneli", {}, placed({0, 0}, {20, 36}, {262, 96}), lib.panel, panelDark);
+    ObjectRef clock = imageWidget("SaatPaneli", {}, placed({0, 0}, {20, 36}, {262, 96}), lib.panel, palette::panelDark);
     imageWidget("BombaSaati", clock, placed({0, 0.5f}, {0, 0.5f}, {8, 0}, {84, 84}), lib.bombClock);
     // Until the first frame counts down, the clock shows the whole match length.
     match.TimerText = textWidget("TimerText", clock, placed({1, 0.5f}, {1, 0.5f}, {-14, 0}, {156, 70}),
-                                 YeniOyunPcScripti::saatYazisi(Menu2Scripti::IntScroll * 60), 54, clockAmber);
+                                 YeniOyunPcScripti::saatYazisi(Menu2Scripti::IntScroll * 60), 54, palette::amber);
 
-    ObjectRef score = imageWidget("SkorPaneli", {}, placed({1, 0}, {-20, 36}, {200, 96}), lib.panel, panelDark);
-    textWidget("SkorYildizi", score, placed({0, 0.5f}, {0, 0.5f}, {14, 0}, {60, 70}), "★", 48, clockAmber);
+    ObjectRef score = imageWidget("SkorPaneli", {}, placed({1, 0}, {-20, 36}, {200, 96}), lib.panel, palette::panelDark);
+    textWidget("SkorYildizi", score, placed({0, 0.5f}, {0, 0.5f}, {14, 0}, {60, 70}), "★", 48, palette::amber);
     match.SkorText = textWidget("SkorText", score, placed({1, 0.5f}, {1, 0.5f}, {-18, 0}, {110, 70}), "0", 54,
                                 colours::white, TextAlign::Right);
 
     // Under the clock it counts for, beside the tower rather than over its top floors.
-    match.AceleEtPanel = imageWidget("AceleEtPanel", {}, placed({0, 0}, {20, 146}, {430, 64}), lib.panel, hurryRed);
+    match.AceleEtPanel = imageWidget("AceleEtPanel", {}, placed({0, 0}, {20, 146}, {430, 64}), lib.panel, palette::hurry);
     match.AceleEtText = textWidget("AceleEtText", match.AceleEtPanel, Layout{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {410, 52}, false},
                                    "", 30, colours::white);
     setActive(match.AceleEtPanel, false);
@@ -59,20 +53,18 @@ void buildStatus(YeniOyunPcScripti& match) {
 void buildButtons(YeniOyunPcScripti& match) {
     const auto& lib = assets::library();
     YeniOyunPcScripti* m = &match;
-    ObjectRef music = imageWidget("SesAcKapatButon", {}, placed({1, 0}, {-20, 146}, {84, 84}), lib.musicOn);
-    addButton(music, [m] { m->SesAcKapaButon(); });
+    imageButton("SesAcKapatButon", {}, placed({1, 0}, {-20, 146}, {84, 84}), lib.musicOn, {}, [m] { m->SesAcKapaButon(); });
     match.SesAc = lib.musicOn;
     match.SesKapa = lib.musicOff;
 
-    ObjectRef replay = imageWidget("TekrarOyna", {}, placed({1, 0}, {-116, 146}, {96, 84}), lib.button, replayOrange);
-    addButton(replay, [m] { m->TekrarOynaButon(0); });
+    ObjectRef replay = imageButton("TekrarOyna", {}, placed({1, 0}, {-116, 146}, {96, 84}), lib.button, palette::replay,
+                                   [m] { m->TekrarOynaButon(0); });
     textWidget("TekrarOynaIsareti", replay, Layout{{0.5f, 0.44f}, {0.5f, 0.5f}, {}, {80, 64}, false}, "↻", 50, colours::white);
 }
 
 template <class Button>
 ObjectRef holdButton(std::string_view name, Vec2 corner, Vec2 offset, Sprite sprite, std::string key, std::string hint) {
-    ObjectRef b = imageWidget(name, {}, placed(corner, offset, {124, 124}), sprite);
-    addButton(b);
+    ObjectRef b = imageButton(name, {}, placed(corner, offset, {124, 124}), sprite);
     addHoldKey(b, std::move(key), std::move(hint));
     addBehaviour<Button>(b);
     return b;

@@ -6,6 +6,7 @@
 #include "game/bomb/kup_script.h"
 #include "game/bomb/otomatik_oyuncu.h"
 #include "game/bomb/yeni_oyun_pc_scripti.h"
+#include "game/tower_floors.h"
 #include "platform/settings.h"
 #include "platform/system.h"
 #include "platform/transforms.h"
@@ -49,8 +50,8 @@ ObjectRef effectTemplate(std::string_view name, Effect effect, float lifetime) {
 // there, so while any floor is intact some draw can hold.
 std::vector<std::int32_t> computerCandidates() {
     std::vector<std::int32_t> list;
-    for (int f = 0; f < floors; ++f) list.insert(list.end(), {3 * f + 1, 3 * f + 1});
-    for (int f = 1; f <= 13; f += 2) list.push_back(3 * f + (f % 4 == 1 ? 0 : 2));
+    for (int f = 0; f < floors; ++f) list.insert(list.end(), {blocksPerFloor * f + 1, blocksPerFloor * f + 1});
+    for (int f = 1; f <= 13; f += 2) list.push_back(blocksPerFloor * f + (f % 4 == 1 ? 0 : 2));
     return list;
 }
 

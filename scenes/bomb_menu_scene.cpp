@@ -4,7 +4,7 @@
 
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
-#include "scenes/bomb_widgets.h"
+#include "scenes/widget_kit.h"
 #include "scenes/overlays.h"
 #include "scenes/tower_layout.h"
 #include "ui/menu2_scripti.h"
@@ -17,12 +17,6 @@ using namespace content;
 
 namespace {
 
-constexpr Colour startGreen{0.22f, 0.68f, 0.32f, 1};
-constexpr Colour classicBlue{0.2f, 0.45f, 0.85f, 1};
-constexpr Colour inactiveGrey{0.55f, 0.55f, 0.58f, 0.85f};
-constexpr Colour trackDark{0.1f, 0.1f, 0.14f, 0.7f};
-constexpr Colour panelDark{0.08f, 0.09f, 0.13f, 0.72f};
-constexpr Colour lightText{1, 0.97f, 0.9f, 1};
 constexpr float column = 0.3f;  // the controls' column, as a fraction of the screen width
 
 void buildBackdrop() {
@@ -64,31 +58,31 @@ void buildBombMenu() {
 
     menu.Logo = imageWidget("Logo", {}, placed({column, 0}, {0.5f, 0}, {0, 14}, {460, 230}), {});
 
-    menu.ScrollText = textWidget("ScrollText", {}, placed({column, 0}, {0.5f, 0}, {0, 262}, {380, 46}), "", 34, lightText);
+    menu.ScrollText = textWidget("ScrollText", {}, placed({column, 0}, {0.5f, 0}, {0, 262}, {380, 46}), "", 34, palette::lightText);
     menu.OyunSureScrollBar = imageWidget("OyunSureScrollBar", {}, placed({column, 0}, {0.5f, 0}, {0, 312}, {400, 40}),
-                                         lib.panel, trackDark);
+                                         lib.panel, palette::track);
     addScrollbar(menu.OyunSureScrollBar, 4, 0.25f, 0.25f, [&menu] { menu.ScrollSure(); });
 
-    menu.OyunaBasla = captionButton("OyunaBasla", {}, placed({column, 0}, {0.5f, 0}, {0, 378}, {360, 104}), startGreen,
+    menu.OyunaBasla = captionButton("OyunaBasla", {}, placed({column, 0}, {0.5f, 0}, {0, 378}, {360, 104}), palette::go,
                                     "OyunaBaslaYazi", "", 40, [&menu] { menu.OyunaBaslaButon(); });
-    menu.LoadingBar = imageWidget("LoadingBar", {}, placed({column, 0}, {0.5f, 0}, {0, 492}, {360, 16}), lib.panel, trackDark);
+    menu.LoadingBar = imageWidget("LoadingBar", {}, placed({column, 0}, {0.5f, 0}, {0, 492}, {360, 16}), lib.panel, palette::track);
     addScrollbar(menu.LoadingBar, 0, 0, 0);
     setActive(menu.LoadingBar, false);
 
-    menu.LiderTablosu = captionButton("LiderTablosu", {}, placed({column, 0}, {1, 0}, {-8, 526}, {232, 78}), inactiveGrey,
+    menu.LiderTablosu = captionButton("LiderTablosu", {}, placed({column, 0}, {1, 0}, {-8, 526}, {232, 78}), palette::inactive,
                                       "LiderTablosuYazi", "", 26, [&menu] { menu.LiderTablosuButon(); },
-                                      {0.86f, 0.86f, 0.88f, 0.8f});
-    menu.KlasikOyun = captionButton("KlasikOyun", {}, placed({column, 0}, {0, 0}, {8, 526}, {232, 78}), classicBlue,
+                                      palette::inactiveText);
+    menu.KlasikOyun = captionButton("KlasikOyun", {}, placed({column, 0}, {0, 0}, {8, 526}, {232, 78}), palette::elsewhere,
                                     "KlasikOyunYazi", "", 26, [&menu] { menu.KlasikOyunButon(); });
 
-    menu.TrObje = imageWidget("TrObje", {}, placed({1, 0}, {1, 0}, {-156, 20}, {120, 80}), lib.flagTr);
-    addButton(menu.TrObje, [&menu] { menu.TrButonu(); });
-    menu.EnObje = imageWidget("EnObje", {}, placed({1, 0}, {1, 0}, {-24, 20}, {120, 80}), lib.flagEn);
-    addButton(menu.EnObje, [&menu] { menu.EnButonu(); });
+    menu.TrObje = imageButton("TrObje", {}, placed({1, 0}, {1, 0}, {-156, 20}, {120, 80}), lib.flagTr, {},
+                              [&menu] { menu.TrButonu(); });
+    menu.EnObje = imageButton("EnObje", {}, placed({1, 0}, {1, 0}, {-24, 20}, {120, 80}), lib.flagEn, {},
+                              [&menu] { menu.EnButonu(); });
 
-    ObjectRef scorePanel = imageWidget("SkorPaneli", {}, placed({1, 0}, {1, 0}, {-24, 116}, {252, 60}), lib.panel, panelDark);
+    ObjectRef scorePanel = imageWidget("SkorPaneli", {}, placed({1, 0}, {1, 0}, {-24, 116}, {252, 60}), lib.panel, palette::panelDark);
     menu.SkorText = textWidget("SkorText", scorePanel, Layout{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {232, 48}, false}, "", 30,
-                               {1, 0.86f, 0.35f, 1});
+                               palette::gold);
 
     menu.click = createObject("click");
     addSoundSource(menu.click, lib.click);

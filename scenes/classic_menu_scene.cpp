@@ -2,18 +2,18 @@
 // hand that slides down onto the chosen one.
 #include "scenes/scene_list.h"
 
-#include "platform/rendering.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
 #include "scenes/overlays.h"
 #include "scenes/tower_layout.h"
+#include "scenes/widget_kit.h"
 #include "ui/bilgisayarakarsi.h"
 #include "ui/en.h"
+#include "ui/hand_picture.h"
 #include "ui/serbestoyna.h"
 #include "ui/tiklama.h"
 #include "ui/tr.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -23,15 +23,12 @@ using namespace content;
 
 namespace {
 
-constexpr Colour modeGreen{0.22f, 0.68f, 0.32f, 1};
-constexpr Colour modeBlue{0.2f, 0.45f, 0.85f, 1};
-constexpr Colour lightText{1, 0.97f, 0.9f, 1};
-
 // The hand's track, in reference pixels of the screen's top centre: one unit of the
 // hand's height is 24 pixels, and height −8 (the match button's threshold) is at y 300.
 // Its tip runs down over the right part of the mode buttons, which it presses.
 constexpr float handTipX = 170;
 constexpr float thresholdY = 300;
+constexpr float thresholdHeight = -8;
 constexpr float pixelsPerUnit = 24;
 constexpr float handRestHeight = -3;
 constexpr float handPixels = 120;
@@ -40,32 +37,9 @@ constexpr float handPixels = 120;
 // button's threshold and 2.24 s to free play's, short enough that nobody waits on it.
 constexpr float handParentScale = 0.07f;
 
-// Shows "el" over the widgets at the place its height gives on the track.
-struct HandPicture : Behaviour {
-    void onDraw() override {
-        float scale = std::min(static_cast<float>(screenWidth()) / 1280.f, static_cast<float>(screenHeight()) / 720.f);
-        float height = localPosition(self()).y;
-        float tipX = static_cast<float>(screenWidth()) / 2 + handTipX * scale;
-        float tipY = (thresholdY + (-8 - height) * pixelsPerUnit) * scale;
-        float side = handPixels * scale;
-        setDrawOrder(-10);
-        drawScreenSprite({tipX - side / 2, tipY - side * 0.95f, side, side}, assets::library().hand);
-    }
-};
-
-ObjectRef imageButton(std::string_view name, Layout where, Sprite picture, Colour tint = {}) {
-    ObjectRef b = createObject(name);
-    addWidget(b, where);
-    addImage(b, picture, tint);
-    addButton(b);
-    return b;
-}
-
 ObjectRef modeButton(std::string_view name, float top, Colour tint, std::string_view captionName, std::string caption) {
-    ObjectRef b = imageButton(name, {{0.5f, 0}, {0.5f, 0}, {0, top}, {460, 92}, false}, assets::library().button, tint);
-    ObjectRef text = createObject(captionName, b);
-    addWidget(text, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -4}, {440, 70}, false});
-    addText(text, std::move(caption), 42, lightText);
+    ObjectRef b = imageButton(name, {}, placed({0.5f, 0}, {0, top}, {460, 92}), assets::library().button, tint);
+    textWidget(captionName, b, placed({0.5f, 0.5f}, {0, -4}, {440, 70}), std::move(caption), 42, palette::lightText);
     return b;
 }
 
@@ -100,29 +74,35 @@ void buildClassicMenu() {
     ObjectRef click = createObject("click");
     addSoundSource(click, lib.click);
 
-    ObjectRef trButton = imageButton("tr", {{0, 0}, {0, 0}, {28, 28}, {132, 88}, false}, lib.flagTr);
+    ObjectRef trButton = imageButton("tr", {}, placed({0, 0}, {28, 28}, {132, 88}), lib.flagTr);
     auto& trk = addBehaviour<tr>(trButton);
     trk.logo = lib.logoTr;
     trk.logo2 = lib.logoEn;
     trk.click = click;
-    ObjectRef enButton = imageButton("en", {{0, 0}, {0, 0}, {176, 28}, {132, 88}, false}, lib.flagEn);
+    ObjectRef enButton = imageButton("en", {}, placed({0, 0}, {176, 28}, {132, 88}), lib.flagEn);
     auto& enk = addBehaviour<en>(enButton);
     enk.logo = lib.logoEn;
     enk.click = click;
 
-    addBehaviour<bilgisayarakarsi>(modeButton("bilgisayarakarsi", thresholdY - 10, modeGreen, "BilgisayaraKarsiText", "Siz VS PC"))
+    addBehaviour<bilgisayarakarsi>(modeButton("bilgisayarakarsi", thresholdY - 10, palette::go, "BilgisayaraKarsiText", "Siz VS PC"))
         .click = click;
-    addBehaviour<serbestoyna>(modeButton("serbestoyna", thresholdY + 11 * pixelsPerUnit - 10, modeBlue, "SerbestOyunText",
+    addBehaviour<serbestoyna>(modeButton("serbestoyna", thresholdY + 11 * pixelsPerUnit - 10, palette::elsewhere, "SerbestOyunText",
                                          "Serbest Oyna"))
         .click = click;
 
     ObjectRef track = createObject("elyolu");
     setLocalScale(track, {handParentScale, handParentScale, handParentScale});
     ObjectRef hand = createObject("el", track, {0, handRestHeight, 0});
-    addBehaviour<HandPicture>(hand);
+    auto& picture = addBehaviour<HandPicture>(hand);
+    picture.picture = lib.hand;
+    picture.tipX = handTipX;
+    picture.thresholdY = thresholdY;
+    picture.thresholdHeight = thresholdHeight;
+    picture.pixelsPerUnit = pixelsPerUnit;
+    picture.sidePixels = handPixels;
 
     // Above the banner strip at the bottom.
-    ObjectRef home = imageButton("AnaMenu", {{0, 1}, {0, 1}, {28, -76}, {88, 88}, false}, lib.arrowLeft);
+    ObjectRef home = imageWidget("AnaMenu", {}, placed({0, 1}, {28, -76}, {88, 88}), lib.arrowLeft);
     auto& menu = addBehaviour<tiklama>(home);
     addButton(home, [&menu] { menu.AnaMenu(); });
 

@@ -7,12 +7,14 @@
 #include "game/free/gerihareket.h"
 #include "game/free/ilerihareket.h"
 #include "game/free/kuphareket.h"
+#include "game/tower_floors.h"
 #include "platform/system.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
 #include "scenes/overlays.h"
 #include "scenes/tower_layout.h"
 #include "scenes/tower_scene_parts.h"
+#include "scenes/widget_kit.h"
 
 #include <string>
 
@@ -84,7 +86,7 @@ void buildFreePlay() {
     addBody(board, Body::Dynamic, 0.3f);
     setObjectTag(board, "denge");
     // The top floor lies across the one below the board, as every floor does.
-    constexpr int topFirst = (floors - 1) * 3;
+    constexpr int topFirst = (floors - 1) * blocksPerFloor;
     buildTower({1, boardFoot + Vec3{0, boardHeight, 0}, 90}, [](int k) { return blockName(topFirst + k); },
                attach);
 
@@ -104,9 +106,7 @@ void buildFreePlay() {
     // The board sinks into this low, wide box only when the tower falls, wherever the
     // rubble holds it.
     buildBalanceCheck(axis + Vec3{0, 1.6f, 0}, {40, 4, 40});
-    ObjectRef result = createObject("scoretext");
-    addWidget(result, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {700, 70}, false});
-    addText(result, "", 46, {1, 0.95f, 0.75f, 1});
+    textWidget("scoretext", {}, placed({0.5f, 0.5f}, {0, -40}, {700, 70}), "", 46, palette::resultText);
 
     buildInstructions(camera.camera);
     addMusicSwitch();

@@ -4,6 +4,7 @@
 #include "ads/reklam_script.h"
 #include "ads/reklamtiklama.h"
 #include "scenes/assets/library.h"
+#include "scenes/widget_kit.h"
 #include "ui/fading.h"
 #include "ui/sesackapat.h"
 
@@ -20,10 +21,7 @@ void addMusicSwitch(Layout where) {
     ObjectRef music = createObject("muzik");
     addSoundSource(music, assets::library().music, 0.6f, true, false);
 
-    ObjectRef button = createObject("sesackapat");
-    addWidget(button, where);
-    addImage(button, assets::library().musicOn);
-    addButton(button);
+    ObjectRef button = imageButton("sesackapat", {}, where, assets::library().musicOn);
     auto& sw = addBehaviour<sesackapat>(button);
     sw.muzik = music;
     sw.volumeoff = assets::library().musicOff;
@@ -34,14 +32,10 @@ void addPromotionPanel() {
     // A modal page: the dimmed backdrop, made first so it draws under the picture, takes
     // every press that misses the picture. The picture keeps to the right half, clear of
     // the menu's start button, and above the banner strip at the bottom.
-    ObjectRef backdrop = createObject("ReklamPerde");
-    addWidget(backdrop, {{}, {}, {}, {}, true});
-    addImage(backdrop, {}, {0, 0, 0, 0});
+    ObjectRef backdrop = imageWidget("ReklamPerde", {}, {{}, {}, {}, {}, true}, {}, {0, 0, 0, 0});
     setActive(backdrop, false);
 
-    ObjectRef panel = createObject("Reklam");
-    addWidget(panel, {{1, 0.5f}, {1, 0.5f}, {-28, -10}, {560, 280}, false});
-    addImage(panel, assets::library().promoFirst);
+    ObjectRef panel = imageWidget("Reklam", {}, placed({1, 0.5f}, {-28, -10}, {560, 280}), assets::library().promoFirst);
     addBehaviour<reklamtiklama>(panel);
     setActive(panel, false);
 
@@ -51,11 +45,9 @@ void addPromotionPanel() {
     promotion.Vendrik = assets::library().promoFirst;
     promotion.Ostrapel = assets::library().promoSecond;
 
-    ObjectRef close = createObject("ReklamExit", panel);
-    addWidget(close, {{1.f, 0.f}, {0.5f, 0.5f}, {-14, 14}, {64, 64}, false});
-    addImage(close, assets::library().close);
     ReklamScript* owner = &promotion;
-    addButton(close, [owner] { owner->ReklamExit(); });
+    imageButton("ReklamExit", panel, placed({1, 0}, {0.5f, 0.5f}, {-14, 14}, {64, 64}), assets::library().close, {},
+                [owner] { owner->ReklamExit(); });
 
     auto& modal = addBehaviour<PromotionBackdrop>(script);
     modal.panel = panel;

@@ -1,5 +1,6 @@
 #include "scenes/tower_layout.h"
 
+#include "game/tower_floors.h"
 #include "platform/transforms.h"
 
 namespace bt::scenes {
@@ -18,8 +19,8 @@ void buildTower(const TowerShape& shape, const std::function<std::string(int)>& 
     for (int floor = 0; floor < shape.floors; ++floor) {
         bool across = floor % 2 == 1;
         Quat rot = quatMultiply(turn, quatFromEuler({0, across ? 90.f : 0.f, 0}));
-        for (int i = 0; i < 3; ++i) {
-            int k = floor * 3 + i;
+        for (int i = 0; i < blocksPerFloor; ++i) {
+            int k = floor * blocksPerFloor + i;
             float side = static_cast<float>(i - 1) * blockSpacing;
             Vec3 offset = across ? Vec3{side, 0, 0} : Vec3{0, 0, side};
             Vec3 p = shape.base + rotateVector(turn, offset) + Vec3{0, blockSize.y * (static_cast<float>(floor) + 0.5f), 0};

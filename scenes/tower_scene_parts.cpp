@@ -10,6 +10,7 @@
 #include "platform/rendering.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
+#include "scenes/widget_kit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,28 +26,7 @@ namespace {
 // degrees a second).
 constexpr float orbitRadius = 4.f / (50.f * 3.14159265f / 180.f);
 
-constexpr Colour captionColour{1, 1, 1, 1};
-constexpr Colour buttonTint{0.98f, 0.86f, 0.55f, 1};
-constexpr Colour panelTint{0.16f, 0.2f, 0.28f, 0.9f};
-constexpr Colour darkText{0.18f, 0.12f, 0.06f, 1};
-
 const char* byLanguage(const char* turkish, const char* english) { return tekraroyna::dil == 1 ? english : turkish; }
-
-ObjectRef holdButton(std::string_view name, Layout where, Sprite picture) {
-    ObjectRef b = createObject(name);
-    addWidget(b, where);
-    addImage(b, picture);
-    addButton(b);
-    return b;
-}
-
-ObjectRef caption(std::string_view name, Layout where, std::string text, float pixels, Colour colour = captionColour,
-                  ObjectRef parent = {}, TextAlign align = TextAlign::Centre) {
-    ObjectRef c = createObject(name, parent);
-    addWidget(c, where);
-    addText(c, std::move(text), pixels, colour, align);
-    return c;
-}
 
 // The arrows stand this far ahead of the camera; placing them from screen points keeps
 // them on the widgets they point at whatever the tower does. Like the widgets, a point
@@ -95,32 +75,29 @@ OrbitCamera buildOrbitCamera(Vec3 centre, float yawDegrees, float height, float 
 void buildCameraButtons(ObjectRef kamera) {
     const auto& lib = assets::library();
     auto at = [](float right, float up) { return Layout{{1, 1}, {1, 1}, {-right, -up}, {96, 96}, false}; };
-    addBehaviour<butonsol>(holdButton("butonsol", at(128, 20), lib.turnLeft)).kamera = kamera;
-    addBehaviour<butonsag>(holdButton("butonsag", at(20, 20), lib.turnRight)).kamera = kamera;
-    addBehaviour<zoomeksi>(holdButton("zoomeksi", at(128, 128), lib.zoomOut));
-    addBehaviour<zoomarti>(holdButton("zoomarti", at(20, 128), lib.zoomIn));
-    caption("kamerayiyonlendir", {{1, 1}, {1, 1}, {-20, -232}, {236, 34}, false}, "Kamerayı Yönlendir", 24);
+    addBehaviour<butonsol>(imageButton("butonsol", {}, at(128, 20), lib.turnLeft)).kamera = kamera;
+    addBehaviour<butonsag>(imageButton("butonsag", {}, at(20, 20), lib.turnRight)).kamera = kamera;
+    addBehaviour<zoomeksi>(imageButton("zoomeksi", {}, at(128, 128), lib.zoomOut));
+    addBehaviour<zoomarti>(imageButton("zoomarti", {}, at(20, 128), lib.zoomIn));
+    textWidget("kamerayiyonlendir", {}, {{1, 1}, {1, 1}, {-20, -232}, {236, 34}, false}, "Kamerayı Yönlendir", 24, colours::white);
 }
 
 ObjectRef buildPushButton(std::string_view name, bool forward) {
     const auto& lib = assets::library();
     Layout where{{0, 1}, {0, 1}, {forward ? 164.f : 24.f, -24}, {120, 120}, false};
-    ObjectRef b = holdButton(name, where, forward ? lib.arrowRight : lib.arrowLeft);
+    ObjectRef b = imageButton(name, {}, where, forward ? lib.arrowRight : lib.arrowLeft);
     addHoldKey(b, forward ? "right" : "left", byLanguage("←/→ bloğu it", "←/→ push the block"));
     return b;
 }
 
 void buildPushCaption() {
-    caption("bloklarihareketettir", {{0, 1}, {0, 1}, {14, -150}, {280, 34}, false}, "Blokları Hareket Ettir", 24);
+    textWidget("bloklarihareketettir", {}, {{0, 1}, {0, 1}, {14, -150}, {280, 34}, false}, "Blokları Hareket Ettir", 24, colours::white);
 }
 
 tekraroyna& buildReplayButton() {
-    ObjectRef b = createObject("tekraroyna");
-    addWidget(b, {{1, 0}, {1, 0}, {-124, 30}, {220, 72}, false});
-    addImage(b, assets::library().button, buttonTint);
-    addButton(b);
+    ObjectRef b = imageButton("tekraroyna", {}, placed({1, 0}, {-124, 30}, {220, 72}), assets::library().button, palette::cream);
     auto& replay = addBehaviour<tekraroyna>(b);
-    caption("tekrarbaslat", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -3}, {200, 50}, false}, "Tekrar Başlat", 26, darkText, b);
+    textWidget("tekrarbaslat", b, placed({0.5f, 0.5f}, {0, -3}, {200, 50}), "Tekrar Başlat", 26, palette::darkText);
     return replay;
 }
 
@@ -136,40 +113,37 @@ void buildTurnSign(Vec3 foot, float yawDegrees) {
     ObjectRef textStand = createObject("tabelayazisi", {}, foot + Vec3{0, 2.3f - 1.56f, 0}, facing);
     setLocalScale(textStand, {0.01f, 0.01f, 0.01f});
     ObjectRef text = createObject("scoretext", textStand, {0, 126, 0});
-    addWorldText(text, "", 0.36f, darkText);
+    addWorldText(text, "", 0.36f, palette::darkText);
 }
 
 Anladımbutonu& buildInstructions(ObjectRef camera) {
     // The panel keeps to the upper left, beside the tower rather than over its top floors.
-    ObjectRef panel = createObject("AnladimImage");
-    addWidget(panel, {{0, 0}, {0, 0}, {20, 96}, {470, 240}, false});
-    addImage(panel, assets::library().panel, panelTint);
+    ObjectRef panel = imageWidget("AnladimImage", {}, placed({0, 0}, {20, 96}, {470, 240}), assets::library().panel,
+                                  palette::panelSlate);
     setObjectTag(panel, "AnladimImage");
 
-    ObjectRef text = caption("aciklama", {{0.5f, 0}, {0.5f, 0}, {0, 16}, {440, 124}, false},
-                             "Hareket ettirmek istediğiniz\nbloklara tıklayın ve\nok tuşlarıyla hareket ettirin.", 27,
-                             captionColour, panel);
+    ObjectRef text = textWidget("aciklama", panel, placed({0.5f, 0}, {0, 16}, {440, 124}),
+                             "Hareket ettirmek istediğiniz\nbloklara tıklayın ve\nok tuşlarıyla hareket ettirin.", 27, colours::white);
     setObjectTag(text, "AnladimText");
 
     // The button has no button part: hidden with the overlay, it no longer takes presses.
-    ObjectRef ok = createObject("Anladımbutonu", panel);
-    addWidget(ok, {{0.5f, 1}, {0.5f, 1}, {0, -18}, {240, 72}, false});
-    addImage(ok, assets::library().button, buttonTint);
+    ObjectRef ok = imageWidget("Anladımbutonu", panel, placed({0.5f, 1}, {0, -18}, {240, 72}), assets::library().button,
+                               palette::cream);
     setObjectTag(ok, "AnladimButonu");
     auto& dismiss = addBehaviour<Anladımbutonu>(ok);
-    ObjectRef okText = caption("anladimbutonuText", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -3}, {220, 50}, false}, "Anladım!", 30,
-                               darkText, ok);
+    ObjectRef okText = textWidget("anladimbutonuText", ok, placed({0.5f, 0.5f}, {0, -3}, {220, 50}), "Anladım!", 30,
+                               palette::darkText);
     setObjectTag(okText, "ButonText");
 
-    setObjectTag(caption("AnladimText2", {{0.5f, 0}, {0, 0.5f}, {220, 360}, {360, 40}, false},
-                         byLanguage("Bir bloğa dokun", "Touch a block"), 26, captionColour, {}, TextAlign::Left),
+    setObjectTag(textWidget("AnladimText2", {}, placed({0.5f, 0}, {0, 0.5f}, {220, 360}, {360, 40}),
+                         byLanguage("Bir bloğa dokun", "Touch a block"), 26, colours::white, TextAlign::Left),
                  "AnladimText2");
-    setObjectTag(caption("AnladimText3", {{0, 0}, {0, 0.5f}, {24, 480}, {330, 40}, false},
-                         byLanguage("Basılı tut: blok kayar", "Hold: the block slides"), 26, captionColour, {},
+    setObjectTag(textWidget("AnladimText3", {}, placed({0, 0}, {0, 0.5f}, {24, 480}, {330, 40}),
+                         byLanguage("Basılı tut: blok kayar", "Hold: the block slides"), 26, colours::white,
                          TextAlign::Left),
                  "AnladimText3");
-    setObjectTag(caption("AnladimText4", {{1, 0}, {1, 0.5f}, {-24, 410}, {340, 40}, false},
-                         byLanguage("Basılı tut: kamera döner", "Hold: the camera turns"), 26, captionColour, {},
+    setObjectTag(textWidget("AnladimText4", {}, placed({1, 0}, {1, 0.5f}, {-24, 410}, {340, 40}),
+                         byLanguage("Basılı tut: kamera döner", "Hold: the camera turns"), 26, colours::white,
                          TextAlign::Right),
                  "AnladimText4");
 
@@ -186,18 +160,13 @@ void buildBalanceCheck(Vec3 centre, Vec3 size) {
     ObjectRef lose = createObject("kaybettiniz");
     addSoundSource(lose, lib.lose);
 
-    ObjectRef dialog = createObject("SonucDialog");
-    addWidget(dialog, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 110}, {460, 210}, false});
-    addImage(dialog, lib.panel, panelTint);
-    caption("SonucBaslik", {{0.5f, 0}, {0.5f, 0}, {0, 16}, {420, 60}, false}, byLanguage("Kule Yıkıldı", "The Tower Fell"), 38,
-            captionColour, dialog);
-    ObjectRef again = createObject("SonucTekrar", dialog);
-    addWidget(again, {{0.5f, 1}, {0.5f, 1}, {0, -22}, {260, 80}, false});
-    addImage(again, lib.button, buttonTint);
-    addButton(again);
+    ObjectRef dialog = imageWidget("SonucDialog", {}, placed({0.5f, 0.5f}, {0, 110}, {460, 210}), lib.panel, palette::panelSlate);
+    textWidget("SonucBaslik", dialog, placed({0.5f, 0}, {0, 16}, {420, 60}), byLanguage("Kule Yıkıldı", "The Tower Fell"), 38,
+               colours::white);
+    ObjectRef again = imageButton("SonucTekrar", dialog, placed({0.5f, 1}, {0, -22}, {260, 80}), lib.button, palette::cream);
     addBehaviour<tekraroyna>(again);
-    caption("SonucTekrarText", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, -3}, {240, 56}, false}, byLanguage("Tekrar Oyna", "Play Again"),
-            30, darkText, again);
+    textWidget("SonucTekrarText", again, placed({0.5f, 0.5f}, {0, -3}, {240, 56}), byLanguage("Tekrar Oyna", "Play Again"), 30,
+            palette::darkText);
     setActive(dialog, false);
 
     ObjectRef volume = createObject("dengekontrolu", {}, centre);

@@ -4,6 +4,7 @@
 #include "scenes/assets/library.h"
 #include "scenes/tower_layout.h"
 #include "scenes/towertest_pusher.h"
+#include "scenes/widget_kit.h"
 
 #include "platform/transforms.h"
 
@@ -25,14 +26,9 @@ void buildTowerTest() {
     addCamera(camera, 55);
     setLightDirection({-0.55f, -0.8f, 0.45f});
 
-    ObjectRef label = createObject("BildirimText");
-    addWidget(label, {{0.5f, 0.f}, {0.5f, 0.f}, {0, 24}, {700, 70}, false});
-    addText(label, "Sıra Bilgisayarda", 44, colours::white);
+    textWidget("BildirimText", {}, placed({0.5f, 0}, {0, 24}, {700, 70}), "Sıra Bilgisayarda", 44, colours::white);
 
-    ObjectRef pusher = createObject("Pusher");
-    addWidget(pusher, {{1.f, 1.f}, {1.f, 1.f}, {-24, -24}, {120, 120}, false});
-    addImage(pusher, assets::library().arrowRight);
-    addButton(pusher);
+    ObjectRef pusher = imageButton("Pusher", {}, placed({1, 1}, {-24, -24}, {120, 120}), assets::library().arrowRight);
     addHoldKey(pusher, "right", "→ push the pressed block");
     addBehaviour<TestPusher>(pusher);
 }

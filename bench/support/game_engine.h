@@ -26,7 +26,7 @@ inline std::unique_ptr<engine::Engine> gameEngine(bool autoplay = false) {
 // Builds one of the game's scenes, again and again.
 inline void timeSceneLoad(benchmark::State& state, std::string_view scene) {
     auto engine = gameEngine();
-    int index = engine->sceneIndex(scene);
+    int index = engine->scenes().index(scene);
     for (auto _ : state) engine->loadNow(index);
 }
 

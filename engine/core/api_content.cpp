@@ -1,32 +1,33 @@
 // Building scenes.
-#include "engine/core/behaviour_access.h"
-#include "engine/core/engine.h"
+#include "platform/behaviour_access.h"
+#include "engine/core/glm_convert.h"
+#include "engine/core/running_engine.h"
 #include "platform/content.h"
 
 namespace bt::content {
 
 using engine::Engine;
+using engine::toGlm;
 
 namespace {
-engine::Object* get(ObjectRef r) { return Engine::running() ? Engine::current().world().get(r) : nullptr; }
-glm::vec3 g(Vec3 v) { return {v.x, v.y, v.z}; }
+engine::Object* get(ObjectRef r) { return engine::runningObject(r); }
 }  // namespace
 
 void registerScene(std::string name, std::function<void()> build) {
-    if (Engine::running()) Engine::current().registerScene(std::move(name), std::move(build));
+    if (Engine::running()) Engine::current().scenes().add(std::move(name), std::move(build));
 }
 
 ObjectRef createObject(std::string_view name, ObjectRef parent, Vec3 localPosition, Quat localRotation) {
     if (!Engine::running()) return {};
     ObjectRef r = Engine::current().world().create(std::string(name), parent);
     engine::Object* o = get(r);
-    o->localPosition = g(localPosition);
+    o->localPosition = toGlm(localPosition);
     o->localRotation = glm::quat(localRotation.w, localRotation.x, localRotation.y, localRotation.z);
     return r;
 }
 
 void setLocalScale(ObjectRef object, Vec3 scale) {
-    if (engine::Object* o = get(object)) o->localScale = g(scale);
+    if (engine::Object* o = get(object)) o->localScale = toGlm(scale);
 }
 
 void makeTemplate(ObjectRef object) {
@@ -53,11 +54,11 @@ void addCamera(ObjectRef object, float fieldOfViewDegrees) {
     if (engine::Object* o = get(object)) o->camera = engine::CameraPart{fieldOfViewDegrees};
 }
 
-void setLightDirection(Vec3 towards) { if (Engine::running()) Engine::current().setLight(g(towards)); }
-void setSkyColour(Colour colour) { if (Engine::running()) Engine::current().setSky(colour); }
+void setLightDirection(Vec3 towards) { if (Engine::running()) Engine::current().frames().setLight(toGlm(towards)); }
+void setSkyColour(Colour colour) { if (Engine::running()) Engine::current().frames().setSky(colour); }
 
 Sprite registerSprite(std::string name, std::function<Picture()> draw) {
-    return Engine::running() ? Engine::current().addSprite(std::move(name), std::move(draw)) : Sprite{};
+    return Engine::running() ? Engine::current().assets().addSprite(std::move(name), std::move(draw)) : Sprite{};
 }
 
 void addSpriteDisplay(ObjectRef object, Sprite sprite, Vec2 worldSize) {
@@ -69,7 +70,7 @@ void addEffect(ObjectRef object, Effect effect, float lifetimeSeconds) {
 }
 
 SoundClip registerSound(std::string name, std::function<std::vector<float>(int rate)> synthesise) {
-    return Engine::running() ? Engine::current().addSound(std::move(name), std::move(synthesise)) : SoundClip{};
+    return Engine::running() ? Engine::current().assets().addSound(std::move(name), std::move(synthesise)) : SoundClip{};
 }
 
 void addSoundSource(ObjectRef object, SoundClip clip, float volume, bool loop, bool playOnCreate) {
@@ -91,7 +92,7 @@ void addAnimator(ObjectRef object, std::vector<AnimationState> states) {
 }
 
 void setReferenceResolution(float width, float height) {
-    if (Engine::running()) Engine::current().setReferenceResolution(width, height);
+    if (Engine::running()) Engine::current().layout().setReferenceResolution(width, height);
 }
 
 void addWidget(ObjectRef object, Layout layout) {
@@ -118,7 +119,7 @@ void addButton(ObjectRef object, std::function<void()> onClick) {
 void addScrollbar(ObjectRef object, int steps, float position, float handleSize, std::function<void()> onChange) {
     if (engine::Object* o = get(object)) {
         o->scrollbar = engine::ScrollbarPart{steps, 0, handleSize, std::move(onChange)};
-        o->scrollbar->position = Engine::snapScroll(*o->scrollbar, position);
+        o->scrollbar->position = o->scrollbar->snap(position);
     }
 }
 

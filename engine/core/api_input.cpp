@@ -16,7 +16,7 @@ void queue(ObjectRef object, bool press) {
     const engine::Object* o = e.world().get(object);
     // A release still goes in for an object removed while held, so that its press is let go.
     if (!o && (press || !object.generation)) {
-        e.log(press ? "no object to press: it is gone" : "no object to release");
+        e.services().log(press ? "no object to press: it is gone" : "no object to release");
         return;
     }
     using T = InputEvent::Type;
@@ -25,12 +25,12 @@ void queue(ObjectRef object, bool press) {
     event.type = widget ? (press ? T::PressWidget : T::ReleaseWidget) : (press ? T::PressObject : T::ReleaseObject);
     if (o) event.name = o->name;
     event.target = object;
-    e.pushInput(std::move(event));
+    e.input().push(std::move(event));
 }
 
 }  // namespace
 
-bool backKeyHeld() { return Engine::running() && Engine::current().keyHeld("escape"); }
+bool backKeyHeld() { return Engine::running() && Engine::current().input().keyHeld("escape"); }
 
 void pressAsPlayer(ObjectRef object) { queue(object, true); }
 void releaseAsPlayer(ObjectRef object) { queue(object, false); }

@@ -3,6 +3,8 @@
 #include "platform/content.h"
 #include "platform/types.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -84,6 +86,12 @@ struct ScrollbarPart {
     float position = 0;
     float handleSize = 0.2f;
     std::function<void()> onChange;
+    // A position clamped to 0..1 and snapped to the bar's steps.
+    float snap(float to) const {
+        float p = std::clamp(to, 0.f, 1.f);
+        if (steps > 1) p = std::round(p * static_cast<float>(steps - 1)) / static_cast<float>(steps - 1);
+        return p;
+    }
 };
 
 struct HoldKeyPart {

@@ -1,9 +1,7 @@
 #include "engine/core/local_ads.h"
 
-#include "engine/core/engine.h"
 #include "engine/render/frame.h"
 
-#include <cstdlib>
 #include <utility>
 
 namespace bt::engine {
@@ -16,7 +14,7 @@ CloseBox closeBox(int width, float scale) {
 }
 }  // namespace
 
-LocalAds::LocalAds(Engine& engine) : engine_(engine) {}
+LocalAds::LocalAds(AdHost& host, AdTerms terms) : host_(host), terms_(terms) {}
 
 const LocalAds::Ad* LocalAds::find(std::uint32_t id) const {
     if (id <= idsBefore_ || id - idsBefore_ > ads_.size()) return nullptr;
@@ -29,7 +27,7 @@ void LocalAds::trace(const Ad& ad, std::string_view op, std::string_view extra) 
     Trace::Event e;
     e.str("kind", ad.interstitial ? "interstitial" : "banner").str("op", op).str("unit", ad.unit);
     if (!extra.empty()) e.str("devices", extra);
-    engine_.emit("ad", e);
+    host_.emit("ad", e);
 }
 
 std::uint32_t LocalAds::create(bool interstitial, std::string_view unit) {
@@ -45,14 +43,12 @@ void LocalAds::load(std::uint32_t id, const AdLoadRequest& request) {
     std::string devices;
     for (const auto& d : request.testDevices) devices += (devices.empty() ? "" : ",") + d;
     trace(ad, "load", devices);
-    bool fail = engine_.config("ad.fail", "false") == "true";
-    double delay = std::strtod(engine_.config("ad.load_delay_seconds", "1.5").c_str(), nullptr);
-    ad.loadedAt = fail ? -1 : engine_.clock() + (delay > 0 ? delay : 0);
+    ad.loadedAt = terms_.fail ? -1 : host_.clock() + (terms_.loadDelay > 0 ? terms_.loadDelay : 0);
 }
 
 bool LocalAds::isLoaded(std::uint32_t id) const {
     const Ad* ad = find(id);
-    return ad && ad->loadedAt >= 0 && engine_.clock() >= ad->loadedAt;
+    return ad && ad->loadedAt >= 0 && host_.clock() >= ad->loadedAt;
 }
 
 void LocalAds::show(std::uint32_t id) {
@@ -61,7 +57,7 @@ void LocalAds::show(std::uint32_t id) {
     Ad& ad = *found;
     trace(ad, "show");
     ad.shown = true;
-    if (ad.interstitial && isLoaded(id) && !engine_.headless()) covering_ = static_cast<int>(id - idsBefore_ - 1);
+    if (ad.interstitial && isLoaded(id) && terms_.showsPages) covering_ = static_cast<int>(id - idsBefore_ - 1);
 }
 
 void LocalAds::endScene() {
@@ -70,9 +66,9 @@ void LocalAds::endScene() {
     covering_ = -1;
 }
 
-bool LocalAds::consumesPointer(float x, float y) {
+bool LocalAds::consumesPointer(float x, float y, int width, float scale) {
     if (covering_ < 0) return false;
-    CloseBox c = closeBox(engine_.screenWidth(), engine_.uiScale());
+    CloseBox c = closeBox(width, scale);
     if (x >= c.x && x < c.x + c.size && y >= c.y && y < c.y + c.size) {
         trace(ads_[static_cast<std::size_t>(covering_)], "close");
         covering_ = -1;
@@ -84,7 +80,7 @@ void LocalAds::draw(render::Frame& frame, int width, int height, float scale) co
     using K = render::UiDraw::Kind;
     float w = static_cast<float>(width), h = static_cast<float>(height);
     for (const Ad& ad : ads_) {
-        if (ad.interstitial || !ad.shown || ad.loadedAt < 0 || engine_.clock() < ad.loadedAt) continue;
+        if (ad.interstitial || !ad.shown || ad.loadedAt < 0 || host_.clock() < ad.loadedAt) continue;
         float bh = bannerHeight * scale;
         frame.ui.push_back({K::Rect, 0, h - bh, w, bh, {0.12f, 0.13f, 0.16f, 0.92f}, 0, {}, 0, {}});
         frame.ui.push_back({K::Text, 0, h - bh, w, bh, {0.85f, 0.87f, 0.9f, 1}, 0, "Reklam · Advertisement", 22 * scale, render::Align::Centre});

@@ -2,6 +2,7 @@
 // Our own advertising service: an ad "loads" after a set delay of game time (or fails,
 // as the configuration says), a banner is a strip at the bottom of the screen and an
 // interstitial a full-screen page with a close button. Every call is traced.
+#include "engine/core/ad_host.h"
 #include "platform/ads.h"
 
 #include <string>
@@ -11,11 +12,16 @@ namespace bt::render { struct Frame; }
 
 namespace bt::engine {
 
-class Engine;
+// How this run's ads behave, from the configuration and the kind of run.
+struct AdTerms {
+    bool fail = false;        // every load fails
+    double loadDelay = 1.5;   // seconds of game time from a load to ready
+    bool showsPages = true;   // an interstitial covers the screen (not headless)
+};
 
 class LocalAds {
 public:
-    explicit LocalAds(Engine& engine);
+    LocalAds(AdHost& host, AdTerms terms);
 
     std::uint32_t create(bool interstitial, std::string_view unit);
     void load(std::uint32_t id, const AdLoadRequest& request);
@@ -26,7 +32,7 @@ public:
     void endScene();
     std::size_t adsHeld() const { return ads_.size(); }
     // A press while an interstitial covers the screen: only its close button answers.
-    bool consumesPointer(float x, float y);
+    bool consumesPointer(float x, float y, int width, float scale);
     void draw(render::Frame& frame, int width, int height, float scale) const;
     static constexpr float bannerHeight = 56;  // reference pixels kept free at the bottom of menus
 
@@ -41,7 +47,8 @@ private:
     Ad* find(std::uint32_t id);
     void trace(const Ad& ad, std::string_view op, std::string_view extra = {}) const;
 
-    Engine& engine_;
+    AdHost& host_;
+    AdTerms terms_;
     std::vector<Ad> ads_;  // this scene's ads; id = idsBefore_ + index + 1
     std::uint32_t idsBefore_ = 0;  // ids handed out in earlier scenes, never handed out again
     int covering_ = -1;    // interstitial on screen

@@ -1,5 +1,6 @@
 #include "engine/core/options.h"
 
+#include "engine/core/frame_time.h"
 #include "engine/portable/real_numbers.h"
 
 #include <charconv>
@@ -14,7 +15,7 @@ namespace {
 // A smaller step would never move the clock on in a long run; a larger one is more than
 // a frame may last, and would be cut down without a word.
 constexpr double minStep = 0.001;
-constexpr double maxStep = 0.1;
+constexpr double maxStep = maxFrameSeconds;
 
 template <typename Number>
 std::optional<Number> parseNumber(std::string_view text) {

@@ -3,11 +3,14 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/config_file.h"
 #include "engine/core/engine.h"
+#include "engine/core/frame_time.h"
+#include "engine/core/mixer_speaker.h"
 #include "engine/core/output_paths.h"
 #include "engine/core/read_file.h"
 #include "engine/core/script.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/stop_signals.h"
+#include "engine/core/window_screen.h"
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_raster.h"
@@ -37,7 +40,7 @@ void dump(Engine& e, const std::string& name) {
     ObjectRef r = e.world().findByName(name);
     const Object* o = e.world().get(r);
     if (!o) {
-        e.log("script: no object \"" + name + "\" to dump");
+        e.services().log("script: no object \"" + name + "\" to dump");
         return;
     }
     Vec3 p = position(r);
@@ -46,7 +49,7 @@ void dump(Engine& e, const std::string& name) {
     ev.str("object", name).vec("position", {p.x, p.y, p.z}).vec("rotation", {q.x, q.y, q.z, q.w});
     if (o->mesh) ev.vec("colour", {o->mesh->colour.r, o->mesh->colour.g, o->mesh->colour.b, o->mesh->colour.a});
     ev.boolean("active", e.world().activeInScene(r));
-    e.emit("dump", ev);
+    e.services().emit("dump", ev);
 }
 
 InputEvent toInput(const ScriptAction& a) {
@@ -91,12 +94,12 @@ InputEvent fromWindow(const render::WindowEvent& w) {
 
 bool saveScreenshot(Engine& e, Presentation* p, const std::string& file) {
     if (!p || !p->shown) {
-        e.log("screenshot \"" + file + "\" skipped: there is no window to take it from");
+        e.services().log("screenshot \"" + file + "\" skipped: there is no window to take it from");
         return false;
     }
     std::string error;
     if (!render::writePng(p->window.readPixels(), file, error)) {
-        e.log("could not write the screenshot \"" + file + "\": " + error);
+        e.services().log("could not write the screenshot \"" + file + "\": " + error);
         return false;
     }
     return true;
@@ -145,10 +148,10 @@ bool outputsAreSafe(const Options& options, const std::vector<ScriptAction>& scr
 
 // A scene by name, else by its index in the list; -1 when neither.
 int findScene(const Engine& engine, const std::string& scene) {
-    int index = engine.sceneIndex(scene);
+    int index = engine.scenes().index(scene);
     if (index >= 0) return index;
     auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
-    if (ec != std::errc{} || end != scene.data() + scene.size() || index < 0 || index >= engine.sceneCount()) return -1;
+    if (ec != std::errc{} || end != scene.data() + scene.size() || index < 0 || index >= engine.scenes().count()) return -1;
     return index;
 }
 }  // namespace
@@ -157,6 +160,9 @@ struct GameRun::State {
     Options options;
     std::vector<ScriptAction> script;
     std::unique_ptr<Presentation> shown;
+    // The engine draws and plays through these, so they outlive it.
+    std::unique_ptr<WindowScreen> screen;
+    std::unique_ptr<MixerSpeaker> speaker;
     std::unique_ptr<Engine> engine;
     double limitSeconds = -1;
     std::size_t next = 0;
@@ -226,8 +232,12 @@ std::unique_ptr<GameRun> GameRun::start(const Options& options, const std::funct
             if (!shown.text.open(message)) std::fprintf(stderr, "blocktower: %s; texts are not shown\n", message.c_str());
             shown.renderer.setTextRaster(&shown.text);
             if (!shown.mixer.open(message)) std::fprintf(stderr, "blocktower: %s; the game goes on muted\n", message.c_str());
+            s.screen = std::make_unique<WindowScreen>(shown.window, shown.renderer);
+            if (shown.mixer.isOpen()) s.speaker = std::make_unique<MixerSpeaker>(shown.mixer);
         }
     }
+    setup.screen = s.screen.get();
+    setup.speaker = s.speaker.get();
 
     s.engine = std::make_unique<Engine>(setup);
     Engine& engine = *s.engine;
@@ -235,13 +245,12 @@ std::unique_ptr<GameRun> GameRun::start(const Options& options, const std::funct
         std::fprintf(stderr, "blocktower: %s\n", engine.error().c_str());
         return nullptr;
     }
-    if (s.shown) engine.attach(&s.shown->window, &s.shown->renderer, &s.shown->mixer);
     registerScenes();
 
     int first = options.scene.empty() ? 0 : findScene(engine, options.scene);
     if (first < 0) {
         std::fprintf(stderr, "blocktower: no scene \"%s\" (a name, or an index from 0 to %d)\n\n%s",
-                     options.scene.c_str(), engine.sceneCount() - 1, usage().c_str());
+                     options.scene.c_str(), engine.scenes().count() - 1, usage().c_str());
         return nullptr;
     }
     engine.loadNow(first);
@@ -268,14 +277,14 @@ GameRun::Step GameRun::frame() {
             if (w.type == W::Quit) engine.requestQuit();
             else if (w.type == W::Minimised) s.paused = true;
             else if (w.type == W::Restored) s.paused = false;
-            else if (w.type != W::Resized) engine.pushInput(fromWindow(w));
+            else if (w.type != W::Resized) engine.input().push(fromWindow(w));
         }
         Uint64 now = SDL_GetPerformanceCounter();
         dt = static_cast<double>(now - s.last) / static_cast<double>(SDL_GetPerformanceFrequency());
         s.last = now;
         if (s.paused) return Step::Idle;  // game time stands still while minimised
     }
-    double frameClock = engine.clock() + (dt > 0.1 ? 0.1 : dt);
+    double frameClock = engine.clock() + clampedFrameSeconds(dt);
     bool quitAfter = false;
     for (; s.next < s.script.size() && s.script[s.next].at <= frameClock + 1e-9; ++s.next) {
         const ScriptAction& a = s.script[s.next];
@@ -287,17 +296,17 @@ GameRun::Step GameRun::frame() {
             InputEvent down{InputEvent::Type::PointerDown, 0, a.x, a.y, {}, 0};
             InputEvent up = down;
             up.type = InputEvent::Type::PointerUp;
-            engine.pushInput(down);
-            engine.pushInput(up);
+            engine.input().push(down);
+            engine.input().push(up);
         } else {
-            engine.pushInput(toInput(a));
+            engine.input().push(toInput(a));
         }
     }
     engine.runFrame(dt);
     if (!s.shown) s.takeScreenshots(nullptr);
     if (s.shown) s.shown->window.swap();
     if (quitAfter) {
-        engine.emit("quit", {});
+        engine.services().emit("quit", {});
         return Step::Over;
     }
     return Step::Go;
@@ -306,7 +315,7 @@ GameRun::Step GameRun::frame() {
 double GameRun::clock() const { return s_->engine->clock(); }
 long GameRun::frames() const { return static_cast<long>(s_->engine->frameNumber()); }
 
-void GameRun::flushTrace() { s_->engine->trace().flush(); }
+void GameRun::flushTrace() { s_->engine->services().trace().flush(); }
 
 int GameRun::finish() {
     State& s = *s_;
@@ -315,7 +324,7 @@ int GameRun::finish() {
         s.screenshots.push_back(s.options.screenshot);
         s.takeScreenshots(s.shown.get());
     }
-    Trace& trace = s.engine->trace();
+    Trace& trace = s.engine->services().trace();
     trace.close();
     // Output that did not reach the disk is a failed run; the message is already on stderr.
     return trace.failure().empty() && !s.screenshotFailed ? 0 : 1;

@@ -1,6 +1,6 @@
 #include "engine/core/world.h"
 
-#include "engine/core/behaviour_access.h"
+#include "platform/behaviour_access.h"
 
 #include <algorithm>
 

@@ -199,6 +199,21 @@ struct PhysicsWorld::Impl {
             transform.setOrigin(transform.getOrigin() + toBt(body->moveEachStep));
             if (body->kind != BodyKind::Dynamic) self.wakeTouching(*body);
             self.place(*body, transform);
+            self.forgetContactPoints(*body);
+        }
+    }
+
+    // A pushed body's old contact points would hold it back: their friction anchors pull
+    // it toward where it touched before the push, the harder the more weight rests on it.
+    // Points slower pushes leave within Bullet's breaking distance (0.02 a step) survive,
+    // so a block deep in the tower lagged at 2 units/s while one pushed at 4 moved freely.
+    // Fresh points every step give every push its full speed; the narrow phase of the same
+    // step finds the contacts again, so touching and events are unchanged.
+    void forgetContactPoints(const Body& body) {
+        const btCollisionObject* self = body.object.get();
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+            if (manifold->getBody0() == self || manifold->getBody1() == self) manifold->clearManifold();
         }
     }
 

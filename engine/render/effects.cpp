@@ -17,6 +17,16 @@ constexpr int chipCount = 8;
 // The bomb's four blasts go off together, so each needs only a share of the crowd.
 constexpr int fireCount = 16;
 constexpr int smokeCount = 12;
+
+// Several blasts drawn as one cloud: how far their spots lie from its middle, and how
+// many went off, which makes the cloud denser and a little more crowded.
+struct Cloud {
+    float spread = 0.f;
+    int blasts = 1;
+
+    int count(int one) const { return one + one * (blasts - 1) / 6; }
+    float opacity(float one) const { return std::min(1.f, one * std::sqrt(static_cast<float>(blasts))); }
+};
 constexpr int debrisCount = 20;
 constexpr float gravity = 9.8f;
 
@@ -94,22 +104,22 @@ void dust(const EffectDraw& e, std::vector<Particle>& out) {
 
 // The blast: a quick ball of fire, white-hot at first, cooling through orange to deep
 // red as it swells and fades. Its light adds to what is behind it.
-void fireball(const EffectDraw& e, std::vector<Particle>& out) {
+void fireball(const EffectDraw& e, const Cloud& cloud, std::vector<Particle>& out) {
     const float t = e.age / fireballSeconds;
     const glm::vec3 white(1.f, 0.95f, 0.8f);
     const glm::vec3 orange(1.f, 0.55f, 0.12f);
     const glm::vec3 red(0.7f, 0.16f, 0.04f);
-    for (int i = 0; i < fireCount; ++i) {
+    for (int i = 0; i < cloud.count(fireCount); ++i) {
         Scatter s(e.position, 100 + i);
         const glm::vec3 d = s.direction();
-        const float reach = s.between(0.3f, 1.6f);
+        const float reach = s.between(0.3f, 1.6f) + cloud.spread;
         const float heat = glm::clamp(0.2f + t * 1.6f + s.between(-0.2f, 0.2f), 0.f, 1.f);
         Particle p;
         p.position = e.position + d * reach * easeOut(t) + glm::vec3(0, 0.8f * t, 0);
         p.radius = s.between(0.3f, 0.65f) * (0.6f + t);
         const glm::vec3 glowing =
             heat < 0.5f ? glm::mix(white, orange, heat * 2.f) : glm::mix(orange, red, heat * 2.f - 1.f);
-        p.colour = glm::vec4(glowing, 0.45f * (1.f - t * t));
+        p.colour = glm::vec4(glowing, cloud.opacity(0.45f * (1.f - t * t)));
         p.glow = 0.8f;
         out.push_back(p);
     }
@@ -117,15 +127,15 @@ void fireball(const EffectDraw& e, std::vector<Particle>& out) {
 
 // Smoke takes over from the fire: each puff starts where a tongue of flame was, glowing
 // a dull orange, then greys, swells and climbs while it thins out.
-void smoke(const EffectDraw& e, std::vector<Particle>& out) {
+void smoke(const EffectDraw& e, const Cloud& cloud, std::vector<Particle>& out) {
     const float start = 0.15f;
     const float t = (e.age - start) / (smokeSeconds - start);
     if (t <= 0.f) return;
-    for (int i = 0; i < smokeCount; ++i) {
+    for (int i = 0; i < cloud.count(smokeCount); ++i) {
         Scatter s(e.position, 200 + i);
         glm::vec3 d = s.direction();
         d.y = std::abs(d.y) * 0.7f;
-        const float reach = s.between(0.4f, 1.6f);
+        const float reach = s.between(0.4f, 1.6f) + cloud.spread;
         const float grey = s.between(0.32f, 0.5f);
         const float ember = glm::clamp(1.f - t * 5.f, 0.f, 1.f);
         Particle p;
@@ -134,7 +144,7 @@ void smoke(const EffectDraw& e, std::vector<Particle>& out) {
         p.radius = s.between(0.45f, 0.75f) * (0.8f + 1.2f * t);
         const float fadeIn = glm::clamp(t * 8.f, 0.f, 1.f);
         p.colour = glm::vec4(glm::mix(glm::vec3(grey), glm::vec3(0.75f, 0.35f, 0.12f), ember),
-                             0.6f * fadeIn * (1.f - t) * (1.f - t));
+                             cloud.opacity(0.6f * fadeIn * (1.f - t) * (1.f - t)));
         out.push_back(p);
     }
 }
@@ -157,18 +167,42 @@ void debris(const EffectDraw& e, std::vector<Particle>& out) {
 
 }  // namespace
 
-std::vector<Particle> effectParticles(const EffectDraw& effect) {
+std::vector<Particle> effectParticles(const EffectDraw& effect) { return effectParticles(std::vector{effect}); }
+
+std::vector<Particle> effectParticles(const std::vector<EffectDraw>& effects) {
     std::vector<Particle> out;
-    if (!(effect.age >= 0.f)) return out;
-    switch (effect.kind) {
-        case EffectKind::Dust:
-            if (effect.age < dustSeconds) dust(effect, out);
-            break;
-        case EffectKind::Explosion:
-            if (effect.age < smokeSeconds) smoke(effect, out);
-            if (effect.age < debrisSeconds) debris(effect, out);
-            if (effect.age < fireballSeconds) fireball(effect, out);
-            break;
+    std::vector<bool> taken(effects.size(), false);
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        const EffectDraw& first = effects[i];
+        if (taken[i] || !(first.age >= 0.f)) continue;
+        if (first.kind == EffectKind::Dust) {
+            if (first.age < dustSeconds) dust(first, out);
+            continue;
+        }
+        // Blasts set off together close by overlap into one cloud: drawing each one's
+        // fire and smoke would only stack soft layers on the same pixels, the dearest
+        // thing a software rasteriser does. They share one fire and smoke around their
+        // middle, widened to cover them all, while each throws its own debris.
+        std::vector<const EffectDraw*> group;
+        glm::vec3 middle(0.f);
+        for (std::size_t j = i; j < effects.size(); ++j) {
+            const EffectDraw& e = effects[j];
+            if (taken[j] || e.kind != EffectKind::Explosion || e.age != first.age ||
+                glm::distance(e.position, first.position) > blastMergeReach)
+                continue;
+            taken[j] = true;
+            group.push_back(&e);
+            middle += e.position;
+        }
+        middle /= static_cast<float>(group.size());
+        Cloud cloud{0.f, static_cast<int>(group.size())};
+        for (const EffectDraw* e : group) cloud.spread = std::max(cloud.spread, glm::distance(e->position, middle));
+        const EffectDraw shared{EffectKind::Explosion, middle, first.age};
+        if (first.age < smokeSeconds) smoke(shared, cloud, out);
+        if (first.age < debrisSeconds) {
+            for (const EffectDraw* e : group) debris(*e, out);
+        }
+        if (first.age < fireballSeconds) fireball(shared, cloud, out);
     }
     return out;
 }

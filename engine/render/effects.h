@@ -21,7 +21,12 @@ inline constexpr float fireballSeconds = 0.6f;
 inline constexpr float smokeSeconds = 2.5f;
 inline constexpr float debrisSeconds = 1.2f;
 
+// Blasts that go off together no farther apart than this are drawn as one.
+inline constexpr float blastMergeReach = 1.5f;
+
 // The particles of one effect at its age; none before it starts or once it is over.
 std::vector<Particle> effectParticles(const EffectDraw& effect);
+// The particles of a frame's effects, with blasts set off together close by merged.
+std::vector<Particle> effectParticles(const std::vector<EffectDraw>& effects);
 
 }  // namespace bt::render

@@ -97,9 +97,6 @@ glm::vec3 horizonHaze(const Frame& frame) {
     return glm::mix(glm::vec3(frame.clearColour), glm::vec3(0.93f, 0.92f, 0.88f), 0.45f);
 }
 
-// Planes lie flat under everything, so they only receive.
-bool castsShadow(const MeshDraw& m) { return m.mesh != Mesh::Plane && m.colour.a > 0.f && !isDegenerate(m.model); }
-
 }  // namespace
 
 // A lit program and where its uniforms are. Plain and wooden surfaces get one each: in a
@@ -108,7 +105,7 @@ bool castsShadow(const MeshDraw& m) { return m.mesh != Mesh::Plane && m.colour.a
 struct LitProgram {
     ShaderProgram program;
     int model = -1, normalMatrix = -1, viewProjection = -1, lightMatrix = -1, scale = -1, normalOffset = -1;
-    int colour = -1, shadows = -1, toLight = -1, camera = -1, shadowMap = -1, haze = -1, hazeRange = -1;
+    int colour = -1, shadows = -1, toLight = -1, fillFrom = -1, camera = -1, shadowMap = -1, haze = -1, hazeRange = -1;
 
     bool build(const char* name, const std::string& fragment, std::string& message) {
         using namespace shaders;
@@ -123,6 +120,7 @@ struct LitProgram {
         colour = program.uniform("uColour");
         shadows = program.uniform("uShadows");
         toLight = program.uniform("uToLight");
+        fillFrom = program.uniform("uFillFrom");
         camera = program.uniform("uCamera");
         shadowMap = program.uniform("uShadowMap");
         haze = program.uniform("uHaze");
@@ -343,9 +341,10 @@ void Renderer::draw(const Frame& frame, int width, int height) {
 
 void Renderer::drawShadowMap(const Frame& frame, const ShadowView& shadow) {
     // A still tower under a still sun keeps last frame's map.
+    const std::vector<bool> casts = shadowCasters(frame);
     ShadowCasters casters{shadow.viewProjection, {}};
-    for (const MeshDraw& m : frame.meshes) {
-        if (castsShadow(m)) casters.models.emplace_back(m.mesh, m.model);
+    for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
+        if (casts[i]) casters.models.emplace_back(frame.meshes[i].mesh, frame.meshes[i].model);
     }
     // While blocks move, the map follows them every other frame: half the cost of the
     // shadow pass, and a shadow a frame late is not seen.
@@ -369,11 +368,10 @@ void Renderer::drawShadowMap(const Frame& frame, const ShadowView& shadow) {
     gl::Enable(GL_POLYGON_OFFSET_FILL);
     gl::PolygonOffset(1.5f, 2.f);
     gpu_->depth.use();
-    for (const MeshDraw& m : frame.meshes) {
-        if (!castsShadow(m)) continue;
-        const MeshBuffers& b = gpu_->mesh(m.mesh);
-        const glm::mat4 lightModel = shadow.viewProjection * m.model;
-        windFor(m.model);
+    for (const auto& [mesh, model] : shadowCasters_.models) {
+        const MeshBuffers& b = gpu_->mesh(mesh);
+        const glm::mat4 lightModel = shadow.viewProjection * model;
+        windFor(model);
         gl::UniformMatrix4fv(gpu_->depthLightModel, 1, GL_FALSE, glm::value_ptr(lightModel));
         gl::BindVertexArray(b.vao);
         gl::DrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_SHORT, nullptr);
@@ -385,6 +383,8 @@ void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, c
     const bool viewMirrors = glm::determinant(glm::mat3(cameraView(frame.camera))) < 0.f;
     const float len = glm::length(frame.lightDirection);
     const glm::vec3 toLight = len > 1e-6f ? -frame.lightDirection / len : glm::vec3(0, 1, 0);
+    // A soft fill from the far side of the sun, a little above the horizon.
+    const glm::vec3 fillFrom = glm::normalize(glm::vec3(-toLight.x, 0.35f, -toLight.z));
     const glm::vec3 haze = horizonHaze(frame);
     const glm::vec2 hazeRange(hazeFrom, hazeTo);
     gl::ActiveTexture(GL_TEXTURE0);
@@ -398,6 +398,7 @@ void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, c
         gl::Uniform3fv(p->haze, 1, glm::value_ptr(haze));
         gl::Uniform2fv(p->hazeRange, 1, glm::value_ptr(hazeRange));
         gl::Uniform3fv(p->toLight, 1, glm::value_ptr(toLight));
+        gl::Uniform3fv(p->fillFrom, 1, glm::value_ptr(fillFrom));
         gl::Uniform3fv(p->camera, 1, glm::value_ptr(frame.camera.position));
         gl::Uniform1i(p->shadowMap, 0);
     }
@@ -501,11 +502,7 @@ void Renderer::drawSprites(const Frame& frame, const glm::mat4& viewProjection) 
 }
 
 void Renderer::drawEffects(const Frame& frame, const glm::mat4& viewProjection) {
-    std::vector<Particle> particles;
-    for (const EffectDraw& e : frame.effects) {
-        std::vector<Particle> some = effectParticles(e);
-        particles.insert(particles.end(), some.begin(), some.end());
-    }
+    std::vector<Particle> particles = effectParticles(frame.effects);
     if (particles.empty()) return;
     const glm::vec3 eye = frame.camera.position;
     std::stable_sort(particles.begin(), particles.end(), [&](const Particle& a, const Particle& b) {

@@ -47,7 +47,7 @@ public:
     // closed one) Text elements are skipped.
     void setTextRaster(const TextRaster* raster);
 
-    static constexpr int shadowMapSize = 1024;
+    static constexpr int shadowMapSize = 512;
 
 private:
     struct Gpu;

@@ -35,6 +35,7 @@ in vec4 vLight;
 uniform vec4 uColour;
 uniform int uShadows;
 uniform vec3 uToLight;
+uniform vec3 uFillFrom;
 uniform vec3 uCamera;
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uScale;
@@ -130,10 +131,13 @@ void main() {
     // Light from the whole sky above and bounced off the ground below, and a soft fill
     // from the far side of the sun, so no face the camera can see is left in murk.
     vec3 sky = mix(vec3(0.34, 0.31, 0.27), vec3(0.50, 0.54, 0.62), n.y * 0.5 + 0.5);
-    vec3 fillFrom = normalize(vec3(-uToLight.x, 0.35, -uToLight.z));
-    float fill = max(dot(n, fillFrom), 0.0);
+    float fill = max(dot(n, uFillFrom), 0.0);
     vec3 toEye = normalize(uCamera - vWorld);
-    float shine = pow(max(dot(n, normalize(toEye + uToLight)), 0.0), 24.0) * gloss;
+    // The 24th power by squaring: a software rasteriser pays dearly for pow().
+    float h = max(dot(n, normalize(toEye + uToLight)), 0.0);
+    float h2 = h * h;
+    float h8 = h2 * h2 * h2 * h2;
+    float shine = h8 * h8 * h8 * gloss;
     vec3 light = sky + vec3(0.26, 0.27, 0.30) * fill + vec3(0.80, 0.77, 0.70) * sun;
     vec3 lit = albedo * light + vec3(shine * sun);
     // Far away the scene thins into the haze of the horizon, fully before the ground

@@ -36,7 +36,44 @@ glm::vec3 lightDirection(const Frame& frame) {
     return len > 1e-6f ? frame.lightDirection / len : glm::vec3(0, -1, 0);
 }
 
+bool isDegenerate(const glm::mat4& m) { return std::abs(glm::determinant(glm::mat3(m))) < 1e-12f; }
+
 }  // namespace
+
+std::vector<bool> shadowCasters(const Frame& frame) {
+    std::vector<bool> casts(frame.meshes.size(), false);
+    std::vector<Box> boxes;
+    boxes.reserve(frame.meshes.size());
+    // The two lowest bottoms of what is seen, so each mesh knows the lowest of the others.
+    float lowest = std::numeric_limits<float>::max(), nextLowest = lowest;
+    std::size_t lowestAt = frame.meshes.size();
+    for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
+        const MeshDraw& m = frame.meshes[i];
+        boxes.push_back(unitBoxIn(m.model));
+        if (!(m.colour.a > 0.f) || isDegenerate(m.model)) continue;
+        const float bottom = boxes.back().lo.y;
+        if (bottom < lowest) {
+            nextLowest = lowest;
+            lowest = bottom;
+            lowestAt = i;
+        } else if (bottom < nextLowest) {
+            nextLowest = bottom;
+        }
+    }
+    // Under a sun from above, a solid that nothing else reaches below the top of (the
+    // ground slab) shades nothing; counting it would spread the map over the whole
+    // ground and coarsen every shadow that is seen. Planes lie flat under everything,
+    // so they only receive. Blocks resting on the slab sink into it by a hair.
+    const bool sunFromAbove = lightDirection(frame).y < 0.f;
+    constexpr float resting = 0.02f;
+    for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
+        const MeshDraw& m = frame.meshes[i];
+        if (m.mesh == Mesh::Plane || !(m.colour.a > 0.f) || isDegenerate(m.model)) continue;
+        const float othersLowest = i == lowestAt ? nextLowest : lowest;
+        casts[i] = !sunFromAbove || othersLowest < boxes[i].hi.y - resting;
+    }
+    return casts;
+}
 
 glm::mat4 cameraView(const CameraView& camera) { return viewMatrix(camera); }
 
@@ -51,13 +88,13 @@ ShadowView fitShadow(const Frame& frame, float aspect, int mapSize) {
     const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const glm::mat4 light = glm::lookAt(glm::vec3(0), dir, up);
 
-    // Planes lie flat under everything, so they only receive.
+    const std::vector<bool> casts = shadowCasters(frame);
     Box casters, everything;
-    for (const MeshDraw& m : frame.meshes) {
-        const Box b = unitBoxIn(light * m.model);
+    for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
+        const Box b = unitBoxIn(light * frame.meshes[i].model);
         everything.add(b.lo);
         everything.add(b.hi);
-        if (m.mesh != Mesh::Plane) {
+        if (casts[i]) {
             casters.add(b.lo);
             casters.add(b.hi);
         }

@@ -5,6 +5,8 @@
 
 #include <glm/glm.hpp>
 
+#include <vector>
+
 namespace bt::render {
 
 struct ShadowView {
@@ -17,6 +19,9 @@ inline constexpr float shadowDistance = 40.f;  // beyond this from the camera, n
 
 glm::mat4 cameraView(const CameraView& camera);
 glm::mat4 cameraProjection(const CameraView& camera, float aspect);
+
+// Which of the frame's meshes throw a shadow onto something, one flag per mesh.
+std::vector<bool> shadowCasters(const Frame& frame);
 
 ShadowView fitShadow(const Frame& frame, float aspect, int mapSize);
 

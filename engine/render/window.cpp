@@ -1,10 +1,13 @@
 #include "engine/render/window.h"
 
+#include "engine/render/frame_pacing.h"
 #include "engine/render/gl.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace bt::render {
 
@@ -187,9 +190,12 @@ std::vector<WindowEvent> Window::pollEvents() {
                     int w = 0, h = 0;
                     size(w, h);
                     events.push_back(event(T::Resized, 0, static_cast<float>(w), static_cast<float>(h)));
-                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                           e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                     events.push_back(event(T::Minimised));
-                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                           e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
                     events.push_back(event(T::Restored));
                 }
                 break;
@@ -207,7 +213,17 @@ std::vector<WindowEvent> Window::pollEvents() {
 }
 
 void Window::swap() {
-    if (window_) SDL_GL_SwapWindow(window_);
+    if (!window_) return;
+    SDL_GL_SwapWindow(window_);
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double elapsed = lastShown_ ? static_cast<double>(now - lastShown_) / frequency : -1;
+    const double wait = frameWait(elapsed, refreshPeriod(hz));
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    lastShown_ = wait > 0 ? lastShown_ + static_cast<Uint64>(refreshPeriod(hz) * frequency) : now;
 }
 
 void Window::size(int& width, int& height) const {

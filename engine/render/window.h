@@ -12,6 +12,7 @@ struct SDL_Window;
 namespace bt::render {
 
 struct WindowEvent {
+    // Minimised also stands for hidden or sent to the background; Restored for shown again.
     enum class Type { Quit, PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Resized, Minimised, Restored } type;
     int pointer = 0;     // 0 is the mouse; each finger on the screen is 1000 + its slot
     float x = 0, y = 0;  // drawable pixels from the top left; Resized: the new size
@@ -36,8 +37,9 @@ public:
     // not passed on; key repeats are dropped.
     std::vector<WindowEvent> pollEvents();
 
-    // Shows what was drawn since the last swap, waiting for the screen's refresh where
-    // the driver allows.
+    // Shows what was drawn since the last swap, waiting for the screen's refresh: through
+    // vsync where the driver gives it, else by sleeping out the rest of the refresh at the
+    // display's rate (60 Hz when unknown), so no frame is drawn that the screen won't show.
     void swap();
 
     // Drawable size in pixels (larger than the window size on high-density screens);
@@ -56,6 +58,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::vector<std::optional<std::int64_t>> fingers_;  // finger id per slot while it touches
+    std::uint64_t lastShown_ = 0;  // performance counter when the last frame was shown; 0 before it
 };
 
 }  // namespace bt::render

@@ -2,6 +2,7 @@
 
 #include "game/bomb/kup_script.h"
 #include "game/bomb/yeni_oyun_pc_scripti.h"
+#include "game/tower_floors.h"
 #include "platform/input.h"
 
 #include <algorithm>
@@ -52,11 +53,10 @@ ObjectRef OtomatikOyuncu::blokSec(const YeniOyunPcScripti& mac) {
         if (kat < 0 || kat >= kKatSayisi) continue;
         if (katKaldi ? !Oyun::KatDurum[static_cast<std::size_t>(kat)] : (buyukKaldi ? n < 27 : n >= 27)) continue;
         izinli.push_back(n);
-        // The tower lays each floor out as three numbers in a row, the middle one second:
-        // taking a block from a full floor, or a side block beside its middle, keeps it standing.
-        int ilk = n - n % 3;
+        // Taking a block from a full floor, or a side block beside its middle, keeps it standing.
+        int ilk = n - n % blocksPerFloor;
         int kalan = oyunda(ilk) + oyunda(ilk + 1) + oyunda(ilk + 2);
-        if (kalan == 3 || (kalan == 2 && n % 3 != 1 && oyunda(ilk + 1))) guvenli.push_back(n);
+        if (kalan == blocksPerFloor || (kalan == 2 && n % blocksPerFloor != 1 && oyunda(ilk + 1))) guvenli.push_back(n);
     }
     const std::vector<int>& secenek = guvenli.empty() ? izinli : guvenli;
     if (secenek.empty()) return {};

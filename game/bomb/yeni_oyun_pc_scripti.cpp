@@ -1,6 +1,5 @@
 #include "game/bomb/yeni_oyun_pc_scripti.h"
 
-#include "ads/ad_load_request.h"
 #include "ads/interstitial_pacing.h"
 #include "game/bomb/kup_script.h"
 #include "platform/animation.h"
@@ -12,7 +11,6 @@
 #include "platform/scenes.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
-#include "platform/system.h"
 #include "platform/time.h"
 #include "platform/transforms.h"
 #include "platform/widgets.h"
@@ -345,21 +343,10 @@ void YeniOyunPcScripti::Puanlama() {
     setWidgetText(SkorText, std::to_string(Skor));
 }
 
-void YeniOyunPcScripti::ReklamAl() {
-    gecisreklami = createInterstitial(configValue("ad.unit.match_interstitial"));
-    loadInterstitial(gecisreklami, newAdLoadRequest());
-}
+void YeniOyunPcScripti::ReklamAl() { gecisreklami = requestInterstitial("ad.unit.match_interstitial"); }
 
 void YeniOyunPcScripti::ReklamSayGoster() {
-    if (interstitialDue(countGameEnd())) {
-        startRoutine(ReklamiGoster());
-        restartGameEndCount();
-    }
-}
-
-Routine YeniOyunPcScripti::ReklamiGoster() {
-    while (!isInterstitialLoaded(gecisreklami)) co_await nextFrame();
-    showInterstitial(gecisreklami);
+    showInterstitialIfDue(*this, countGameEnd(), [this] { return gecisreklami; });
 }
 
 }  // namespace bt

@@ -117,7 +117,6 @@ private:
     void aceleEtKontrolu();
     void ReklamAl();
     void ReklamSayGoster();
-    Routine ReklamiGoster();
 };
 
 }  // namespace bt

@@ -2,6 +2,7 @@
 
 #include "game/classic/kuphareket2.h"
 #include "game/classic/tekraroyna.h"
+#include "game/tower_floors.h"
 #include "platform/input.h"
 #include "platform/objects.h"
 #include "platform/time.h"
@@ -39,13 +40,13 @@ ObjectRef ClassicAutoplayer::choose() {
     std::vector<ObjectRef> middles, sides, rest;
     for (const Block& b : blocks) {
         if (!b.object || b.number < 1 || b.number > 51) continue;
-        int first = (b.number - 1) / 3 * 3 + 1;
+        int first = (b.number - 1) / blocksPerFloor * blocksPerFloor + 1;
         int present = 0;
         for (const Block& m : blocks)
-            if (m.number >= first && m.number < first + 3 && m.object) ++present;
+            if (m.number >= first && m.number < first + blocksPerFloor && m.object) ++present;
         bool middle = b.number == first + 1;
-        if (present == 3 && middle) middles.push_back(b.object);
-        else if (present == 3) sides.push_back(b.object);
+        if (present == blocksPerFloor && middle) middles.push_back(b.object);
+        else if (present == blocksPerFloor) sides.push_back(b.object);
         else rest.push_back(b.object);
     }
     for (auto* pool : {&middles, &sides, &rest})

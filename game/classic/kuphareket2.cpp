@@ -2,6 +2,7 @@
 
 #include "game/classic/tekraroyna.h"
 #include "game/free/anladimbutonu.h"
+#include "game/tower_floors.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/rendering.h"
@@ -158,9 +159,9 @@ void kuphareket2::bloksil() {
 
 void kuphareket2::akillioyna() {
     if (sayi < 1 || sayi > ruledBlocks) return;
-    int floor = (sayi - 1) / 3;
+    int floor = (sayi - 1) / blocksPerFloor;
     std::vector<int> mates;
-    for (int n = 3 * floor + 1; n <= 3 * floor + 3; ++n)
+    for (int n = blocksPerFloor * floor + 1; n <= blocksPerFloor * (floor + 1); ++n)
         if (n != sayi) mates.push_back(n);
     exclude(mates[0]);
     raiseKarsilastirma();

@@ -1,13 +1,10 @@
 #include "game/free/dengekontrolu.h"
 
-#include "ads/ad_load_request.h"
 #include "ads/interstitial_pacing.h"
 #include "game/classic/tekraroyna.h"
 #include "platform/log.h"
 #include "platform/objects.h"
-#include "platform/settings.h"
 #include "platform/sound.h"
-#include "platform/system.h"
 #include "platform/widgets.h"
 
 #include <string>
@@ -41,21 +38,8 @@ void dengekontrolu::onVolumeEntered(ObjectRef other) {
     // Every fifth game end, of any mode, is due an interstitial.
     int gameEnds = countGameEnd();
     logLine(std::to_string(gameEnds));
-    if (interstitialDue(gameEnds)) {
-        gecisreklamigoster();
-        restartGameEndCount();
-    }
-}
-
-void dengekontrolu::gecisreklamigoster() {
-    gecisreklami = createInterstitial(configValue("ad.unit.balance_interstitial"));
-    loadInterstitial(gecisreklami, newAdLoadRequest());
-    startRoutine(ReklamiGoster());
-}
-
-Routine dengekontrolu::ReklamiGoster() {
-    while (!isInterstitialLoaded(gecisreklami)) co_await nextFrame();
-    showInterstitial(gecisreklami);
+    showInterstitialIfDue(*this, gameEnds,
+                          [this] { return gecisreklami = requestInterstitial("ad.unit.balance_interstitial"); });
 }
 
 }  // namespace bt

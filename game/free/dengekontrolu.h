@@ -3,7 +3,6 @@
 // enters it the tower has fallen, and the game ends with its result, once.
 #include "platform/ads.h"
 #include "platform/behaviour.h"
-#include "platform/routines.h"
 
 #include <string>
 
@@ -24,10 +23,6 @@ public:
 
     void onCreate() override;
     void onVolumeEntered(ObjectRef other) override;
-
-private:
-    void gecisreklamigoster();
-    Routine ReklamiGoster();
 };
 
 }  // namespace bt

@@ -1,6 +1,7 @@
 #include "game/free/free_play_autoplayer.h"
 
 #include "game/classic/tekraroyna.h"
+#include "game/tower_floors.h"
 #include "platform/input.h"
 #include "platform/objects.h"
 #include "platform/time.h"
@@ -47,11 +48,11 @@ bool FreePlayAutoplayer::standing(const Block& b) const {
 // floor carries the blocks built on top and the balance check's block: it is left alone.
 ObjectRef FreePlayAutoplayer::choose() {
     std::vector<ObjectRef> middles, sides, rest;
-    std::size_t floors = tower_.size() / 3;
+    std::size_t floors = tower_.size() / blocksPerFloor;
     for (std::size_t f = 0; f + 1 < floors; ++f) {
-        const Block* floor = &tower_[3 * f];
+        const Block* floor = &tower_[blocksPerFloor * f];
         int present = standing(floor[0]) + standing(floor[1]) + standing(floor[2]);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < blocksPerFloor; ++i) {
             if (!standing(floor[i])) continue;
             if (present == 3 && i == 1) middles.push_back(floor[i].object);
             else if (i != 1 && (present == 3 || (present == 2 && standing(floor[1])))) sides.push_back(floor[i].object);

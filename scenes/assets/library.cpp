@@ -8,18 +8,10 @@ namespace bt::assets {
 namespace {
 Library lib;
 
-Sprite picture(std::string name, render::Bitmap (*draw)()) {
-    return content::registerSprite(std::move(name), [draw] {
-        render::Bitmap b = draw();
-        return content::Picture{b.width, b.height, std::move(b.rgba)};
-    });
-}
+Sprite picture(std::string name, content::Picture (*draw)()) { return content::registerSprite(std::move(name), draw); }
 
-Sprite picture(std::string name, render::Bitmap (*draw)(bool), bool english) {
-    return content::registerSprite(std::move(name), [draw, english] {
-        render::Bitmap b = draw(english);
-        return content::Picture{b.width, b.height, std::move(b.rgba)};
-    });
+Sprite picture(std::string name, content::Picture (*draw)(bool), bool english) {
+    return content::registerSprite(std::move(name), [draw, english] { return draw(english); });
 }
 
 content::SoundClip sound(std::string name, Sound s) {

@@ -12,86 +12,86 @@ namespace {
 
 constexpr float twoPi = 2.f * std::numbers::pi_v<float>;
 
-glm::vec2 direction(float angle) { return {std::cos(angle), std::sin(angle)}; }
+Point direction(float angle) { return {std::cos(angle), std::sin(angle)}; }
 
-float distanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
-    const glm::vec2 ab = b - a;
-    const float lengthSquared = glm::dot(ab, ab);
-    const float t = lengthSquared > 0.f ? std::clamp(glm::dot(p - a, ab) / lengthSquared, 0.f, 1.f) : 0.f;
-    return glm::length(p - a - t * ab);
+float distanceToSegment(Point p, Point a, Point b) {
+    const Point ab = b - a;
+    const float lengthSquared = dot(ab, ab);
+    const float t = lengthSquared > 0.f ? std::clamp(dot(p - a, ab) / lengthSquared, 0.f, 1.f) : 0.f;
+    return length(p - a - t * ab);
 }
 
-Shape boxed(std::function<float(glm::vec2)> distance, glm::vec2 low, glm::vec2 high) {
+Shape boxed(std::function<float(Point)> distance, Point low, Point high) {
     return Shape{std::move(distance), low, high};
 }
 
 }  // namespace
 
-Shape circle(glm::vec2 centre, float radius) {
-    return boxed([=](glm::vec2 p) { return glm::length(p - centre) - radius; }, centre - radius, centre + radius);
+Shape circle(Point centre, float radius) {
+    return boxed([=](Point p) { return length(p - centre) - radius; }, centre - radius, centre + radius);
 }
 
-Shape ellipse(glm::vec2 centre, glm::vec2 radii, float angle) {
-    const glm::vec2 u = direction(angle);
+Shape ellipse(Point centre, Point radii, float angle) {
+    const Point u = direction(angle);
     const float reach = std::max(radii.x, radii.y);
     return boxed(
-        [=](glm::vec2 p) {
-            const glm::vec2 d = p - centre;
-            const glm::vec2 q{glm::dot(d, u), u.x * d.y - u.y * d.x};
+        [=](Point p) {
+            const Point d = p - centre;
+            const Point q{dot(d, u), u.x * d.y - u.y * d.x};
             // A close estimate of the true distance, exact on the axes.
-            const float k0 = glm::length(q / radii);
-            const float k1 = glm::length(q / (radii * radii));
+            const float k0 = length(q / radii);
+            const float k1 = length(q / (radii * radii));
             return k1 > 0.f ? k0 * (k0 - 1.f) / k1 : -std::min(radii.x, radii.y);
         },
         centre - reach, centre + reach);
 }
 
-Shape roundedBox(glm::vec2 low, glm::vec2 high, float cornerRadius) {
-    const glm::vec2 centre = (low + high) * 0.5f;
-    const glm::vec2 half = (high - low) * 0.5f;
+Shape roundedBox(Point low, Point high, float cornerRadius) {
+    const Point centre = (low + high) * 0.5f;
+    const Point half = (high - low) * 0.5f;
     const float r = std::clamp(cornerRadius, 0.f, std::min(half.x, half.y));
     return boxed(
-        [=](glm::vec2 p) {
-            const glm::vec2 q = glm::abs(p - centre) - (half - r);
-            return glm::length(glm::max(q, glm::vec2(0.f))) + std::min(std::max(q.x, q.y), 0.f) - r;
+        [=](Point p) {
+            const Point q = abs(p - centre) - (half - r);
+            return length(max(q, Point(0.f))) + std::min(std::max(q.x, q.y), 0.f) - r;
         },
         low, high);
 }
 
-Shape segment(glm::vec2 from, glm::vec2 to, float thickness) {
+Shape segment(Point from, Point to, float thickness) {
     const float half = thickness * 0.5f;
-    return boxed([=](glm::vec2 p) { return distanceToSegment(p, from, to) - half; }, glm::min(from, to) - half,
-                 glm::max(from, to) + half);
+    return boxed([=](Point p) { return distanceToSegment(p, from, to) - half; }, min(from, to) - half,
+                 max(from, to) + half);
 }
 
-Shape arc(glm::vec2 centre, float radius, float thickness, float fromAngle, float toAngle) {
+Shape arc(Point centre, float radius, float thickness, float fromAngle, float toAngle) {
     const float half = thickness * 0.5f;
     const float sweep = toAngle - fromAngle;
-    const glm::vec2 start = centre + radius * direction(fromAngle);
-    const glm::vec2 end = centre + radius * direction(toAngle);
+    const Point start = centre + radius * direction(fromAngle);
+    const Point end = centre + radius * direction(toAngle);
     return boxed(
-        [=](glm::vec2 p) {
-            const glm::vec2 v = p - centre;
+        [=](Point p) {
+            const Point v = p - centre;
             float along = std::fmod(std::atan2(v.y, v.x) - fromAngle, twoPi);
             if (along < 0.f) along += twoPi;
-            if (along <= sweep) return std::abs(glm::length(v) - radius) - half;
-            return std::min(glm::length(p - start), glm::length(p - end)) - half;
+            if (along <= sweep) return std::abs(length(v) - radius) - half;
+            return std::min(length(p - start), length(p - end)) - half;
         },
         centre - (radius + half), centre + (radius + half));
 }
 
-Shape polygon(std::vector<glm::vec2> corners) {
-    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (glm::vec2 c : corners) {
-        low = glm::min(low, c);
-        high = glm::max(high, c);
+Shape polygon(std::vector<Point> corners) {
+    Point low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (Point c : corners) {
+        low = min(low, c);
+        high = max(high, c);
     }
     return boxed(
-        [corners = std::move(corners)](glm::vec2 p) {
+        [corners = std::move(corners)](Point p) {
             float nearest = std::numeric_limits<float>::max();
             bool inside = false;
             for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-                const glm::vec2 a = corners[j], b = corners[i];
+                const Point a = corners[j], b = corners[i];
                 nearest = std::min(nearest, distanceToSegment(p, a, b));
                 if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
             }
@@ -100,8 +100,8 @@ Shape polygon(std::vector<glm::vec2> corners) {
         low, high);
 }
 
-Shape star(glm::vec2 centre, float outerRadius, float innerRadius, int points, float angle) {
-    std::vector<glm::vec2> corners;
+Shape star(Point centre, float outerRadius, float innerRadius, int points, float angle) {
+    std::vector<Point> corners;
     for (int i = 0; i < points * 2; ++i) {
         const float r = i % 2 == 0 ? outerRadius : innerRadius;
         corners.push_back(centre +
@@ -111,63 +111,63 @@ Shape star(glm::vec2 centre, float outerRadius, float innerRadius, int points, f
 }
 
 Shape unite(Shape a, Shape b) {
-    const glm::vec2 low = glm::min(a.low, b.low), high = glm::max(a.high, b.high);
-    return boxed([a = std::move(a.distance), b = std::move(b.distance)](glm::vec2 p) { return std::min(a(p), b(p)); },
+    const Point low = min(a.low, b.low), high = max(a.high, b.high);
+    return boxed([a = std::move(a.distance), b = std::move(b.distance)](Point p) { return std::min(a(p), b(p)); },
                  low, high);
 }
 
 Shape cut(Shape from, Shape away) {
-    const glm::vec2 low = from.low, high = from.high;
+    const Point low = from.low, high = from.high;
     return boxed(
-        [a = std::move(from.distance), b = std::move(away.distance)](glm::vec2 p) { return std::max(a(p), -b(p)); },
+        [a = std::move(from.distance), b = std::move(away.distance)](Point p) { return std::max(a(p), -b(p)); },
         low, high);
 }
 
 Shape grown(Shape shape, float by) {
     const float reach = std::max(by, 0.f);
-    return boxed([d = std::move(shape.distance), by](glm::vec2 p) { return d(p) - by; }, shape.low - reach,
+    return boxed([d = std::move(shape.distance), by](Point p) { return d(p) - by; }, shape.low - reach,
                  shape.high + reach);
 }
 
-Shape moved(Shape shape, glm::vec2 by) {
-    return boxed([d = std::move(shape.distance), by](glm::vec2 p) { return d(p - by); }, shape.low + by,
+Shape moved(Shape shape, Point by) {
+    return boxed([d = std::move(shape.distance), by](Point p) { return d(p - by); }, shape.low + by,
                  shape.high + by);
 }
 
 Shape mirrored(Shape shape, float axisX) {
-    const glm::vec2 low{2.f * axisX - shape.high.x, shape.low.y}, high{2.f * axisX - shape.low.x, shape.high.y};
+    const Point low{2.f * axisX - shape.high.x, shape.low.y}, high{2.f * axisX - shape.low.x, shape.high.y};
     return boxed(
-        [d = std::move(shape.distance), axisX](glm::vec2 p) {
+        [d = std::move(shape.distance), axisX](Point p) {
             return d({2.f * axisX - p.x, p.y});
         },
         low, high);
 }
 
-glm::vec4 rgb(unsigned hex, float alpha) {
+Rgba rgb(unsigned hex, float alpha) {
     return {static_cast<float>((hex >> 16) & 0xFF) / 255.f, static_cast<float>((hex >> 8) & 0xFF) / 255.f,
             static_cast<float>(hex & 0xFF) / 255.f, alpha};
 }
 
-Paint verticalGradient(float top, glm::vec4 topColour, float bottom, glm::vec4 bottomColour) {
-    return [=](glm::vec2 p) {
-        return glm::mix(topColour, bottomColour, std::clamp((p.y - top) / (bottom - top), 0.f, 1.f));
+Paint verticalGradient(float top, Rgba topColour, float bottom, Rgba bottomColour) {
+    return [=](Point p) {
+        return mix(topColour, bottomColour, std::clamp((p.y - top) / (bottom - top), 0.f, 1.f));
     };
 }
 
 Canvas::Canvas(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * height_, glm::vec4(0.f)) {}
+      pixels_(static_cast<std::size_t>(width_) * height_, Rgba(0.f)) {}
 
-void Canvas::blend(int x, int y, glm::vec4 colour, float coverage) {
+void Canvas::blend(int x, int y, Rgba colour, float coverage) {
     const float a = colour.a * coverage;
     if (a <= 0.f) return;
-    glm::vec4& dst = pixels_[static_cast<std::size_t>(y) * width_ + x];
-    dst = glm::vec4(glm::vec3(colour) * a, a) + dst * (1.f - a);
+    Rgba& dst = pixels_[static_cast<std::size_t>(y) * width_ + x];
+    dst = Rgba(colour.r * a, colour.g * a, colour.b * a, a) + dst * (1.f - a);
 }
 
-void Canvas::fill(const Shape& shape, glm::vec4 colour, float softness) {
-    const Paint flat = [colour](glm::vec2) { return colour; };
+void Canvas::fill(const Shape& shape, Rgba colour, float softness) {
+    const Paint flat = [colour](Point) { return colour; };
     fill(shape, flat, softness);
 }
 
@@ -180,14 +180,14 @@ void Canvas::fill(const Shape& shape, const Paint& paint, float softness) {
     const int y1 = std::min(height_, static_cast<int>(std::ceil(shape.high.y + reach)));
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
-            const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const Point p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             float coverage = std::clamp(0.5f - shape.distance(p) / edge, 0.f, 1.f);
             if (edge > 1.f) coverage = coverage * coverage * (3.f - 2.f * coverage);
             if (coverage > 0.f) blend(x, y, paint(p), coverage);
         }
 }
 
-void Canvas::fillMask(const render::Bitmap& mask, glm::ivec2 topLeft, const Paint& paint) {
+void Canvas::fillMask(const content::Picture& mask, Pixel topLeft, const Paint& paint) {
     for (int my = 0; my < mask.height; ++my)
         for (int mx = 0; mx < mask.width; ++mx) {
             const int x = topLeft.x + mx, y = topLeft.y + my;
@@ -198,37 +198,39 @@ void Canvas::fillMask(const render::Bitmap& mask, glm::ivec2 topLeft, const Pain
         }
 }
 
-void Canvas::fillMask(const render::Bitmap& mask, glm::ivec2 topLeft, glm::vec4 colour) {
-    const Paint flat = [colour](glm::vec2) { return colour; };
+void Canvas::fillMask(const content::Picture& mask, Pixel topLeft, Rgba colour) {
+    const Paint flat = [colour](Point) { return colour; };
     fillMask(mask, topLeft, flat);
 }
 
 void Canvas::keepInside(const Shape& shape) {
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
-            const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const Point p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             pixels_[static_cast<std::size_t>(y) * width_ + x] *= std::clamp(0.5f - shape.distance(p), 0.f, 1.f);
         }
 }
 
-render::Bitmap Canvas::bitmap() const {
-    render::Bitmap out;
+content::Picture Canvas::picture() const {
+    content::Picture out;
     out.width = width_;
     out.height = height_;
     out.rgba.resize(pixels_.size() * 4);
     auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
-        const glm::vec4 p = pixels_[i];
-        const glm::vec3 straight = p.a > 0.f ? glm::vec3(p) / p.a : glm::vec3(0.f);
-        for (int c = 0; c < 3; ++c) out.rgba[i * 4 + c] = byte(straight[c]);
+        const Rgba p = pixels_[i];
+        const Rgba straight = p.a > 0.f ? Rgba(p.r / p.a, p.g / p.a, p.b / p.a, p.a) : Rgba(0.f);
+        out.rgba[i * 4 + 0] = byte(straight.r);
+        out.rgba[i * 4 + 1] = byte(straight.g);
+        out.rgba[i * 4 + 2] = byte(straight.b);
         out.rgba[i * 4 + 3] = byte(p.a);
     }
     return out;
 }
 
-render::Bitmap dilated(const render::Bitmap& mask, int radius) {
+content::Picture dilated(const content::Picture& mask, int radius) {
     const int r = std::max(radius, 0);
-    render::Bitmap out;
+    content::Picture out;
     if (mask.empty()) return out;
     out.width = mask.width + 2 * r;
     out.height = mask.height + 2 * r;

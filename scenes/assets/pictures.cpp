@@ -1,6 +1,6 @@
 #include "scenes/assets/pictures.h"
 
-#include "engine/render/text_raster.h"
+#include "platform/lettering.h"
 #include "scenes/assets/picture_canvas.h"
 
 #include <algorithm>
@@ -16,40 +16,35 @@ namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
 
-const glm::vec4 white{1.f};
-const glm::vec4 woodLight = rgb(0xE9B872);
-const glm::vec4 woodEdge = rgb(0x8A5426);
-const glm::vec4 woodDark = rgb(0x5B3416);
-const glm::vec4 buttonBlue = rgb(0x2F6FDE);
-const glm::vec4 mutedGrey = rgb(0x9AA1B2);
-const glm::vec4 alertRed = rgb(0xE5484D);
-const glm::vec4 turkishRed = rgb(0xE30A17);
-const glm::vec4 englishBlue = rgb(0x012169);
-const glm::vec4 englishRed = rgb(0xC8102E);
-const glm::vec4 slate = rgb(0x2B2D42);
-const glm::vec4 shadow{0.f, 0.f, 0.f, 0.35f};
+const Rgba white{1.f};
+const Rgba woodLight = rgb(0xE9B872);
+const Rgba woodEdge = rgb(0x8A5426);
+const Rgba woodDark = rgb(0x5B3416);
+const Rgba buttonBlue = rgb(0x2F6FDE);
+const Rgba mutedGrey = rgb(0x9AA1B2);
+const Rgba alertRed = rgb(0xE5484D);
+const Rgba turkishRed = rgb(0xE30A17);
+const Rgba englishBlue = rgb(0x012169);
+const Rgba englishRed = rgb(0xC8102E);
+const Rgba slate = rgb(0x2B2D42);
+const Rgba shadow{0.f, 0.f, 0.f, 0.35f};
 
-glm::vec4 darker(glm::vec4 colour, float by) { return {glm::vec3(colour) * (1.f - by), colour.a}; }
+Rgba darker(Rgba colour, float by) { return scaledRgb(colour, 1.f - by); }
 
 // White lettering as a mask; empty when no font can be opened.
-render::Bitmap lettering(const std::string& text, float pixels) {
-    render::TextRaster raster;
-    std::string message;
-    if (!raster.open(message)) return {};
-    return raster.render(text, pixels, render::Align::Centre, white);
-}
+content::Picture lettering(const std::string& text, float pixels) { return content::letteringPicture(text, pixels); }
 
 struct Ink {
-    glm::ivec2 low{0}, high{0};
+    Pixel low{0}, high{0};
 };
 
-Ink inkOf(const render::Bitmap& mask) {
+Ink inkOf(const content::Picture& mask) {
     Ink ink{{mask.width, mask.height}, {0, 0}};
     for (int y = 0; y < mask.height; ++y)
         for (int x = 0; x < mask.width; ++x)
             if (mask.rgba[(static_cast<std::size_t>(y) * mask.width + x) * 4 + 3] > 0) {
-                ink.low = glm::min(ink.low, glm::ivec2(x, y));
-                ink.high = glm::max(ink.high, glm::ivec2(x + 1, y + 1));
+                ink.low = min(ink.low, Pixel{x, y});
+                ink.high = max(ink.high, Pixel{x + 1, y + 1});
             }
     return ink;
 }
@@ -67,29 +62,29 @@ float fittingPixels(std::initializer_list<const char*> lines, float pixels, floa
 
 // Lettering placed so that its ink is centred on centre.
 struct Placed {
-    render::Bitmap mask;
-    glm::ivec2 topLeft{0};
+    content::Picture mask;
+    Pixel topLeft{0};
 };
 
-Placed title(const std::string& text, float pixels, glm::vec2 centre) {
+Placed title(const std::string& text, float pixels, Point centre) {
     Placed placed{lettering(text, pixels)};
     if (placed.mask.empty()) return placed;
     const Ink ink = inkOf(placed.mask);
-    placed.topLeft = glm::ivec2(glm::round(centre - glm::vec2(ink.low + ink.high) * 0.5f));
+    placed.topLeft = nearestPixel(centre - toPoint(ink.low + ink.high) * 0.5f);
     return placed;
 }
 
 // Lettering with a dark rim and a drop shadow, as on the logo and the promoted games.
-void drawTitle(Canvas& canvas, const Placed& text, const Paint& face, glm::vec4 rim, int rimWidth) {
+void drawTitle(Canvas& canvas, const Placed& text, const Paint& face, Rgba rim, int rimWidth) {
     if (text.mask.empty()) return;
-    const render::Bitmap outline = dilated(text.mask, rimWidth);
-    const glm::ivec2 outlineAt = text.topLeft - rimWidth;
-    canvas.fillMask(outline, outlineAt + glm::ivec2(0, rimWidth), shadow);
+    const content::Picture outline = dilated(text.mask, rimWidth);
+    const Pixel outlineAt = text.topLeft - rimWidth;
+    canvas.fillMask(outline, outlineAt + Pixel{0, rimWidth}, shadow);
     canvas.fillMask(outline, outlineAt, rim);
     canvas.fillMask(text.mask, text.topLeft, face);
 }
 
-render::Bitmap flippedUpsideDown(render::Bitmap picture) {
+content::Picture flippedUpsideDown(content::Picture picture) {
     const std::size_t row = static_cast<std::size_t>(picture.width) * 4;
     for (int y = 0; y < picture.height / 2; ++y)
         std::swap_ranges(picture.rgba.begin() + static_cast<std::ptrdiff_t>(y * row),
@@ -99,36 +94,36 @@ render::Bitmap flippedUpsideDown(render::Bitmap picture) {
 }
 
 // Long grain along the block, or the rings of its end.
-Paint woodGrain(glm::vec4 base, float seed, bool endGrain, glm::vec2 ringCentre = glm::vec2(0.f)) {
-    return [=](glm::vec2 p) {
+Paint woodGrain(Rgba base, float seed, bool endGrain, Point ringCentre = Point(0.f)) {
+    return [=](Point p) {
         float k;
         if (endGrain) {
-            const float r = glm::length((p - ringCentre) * glm::vec2(1.f, 1.8f));
+            const float r = length((p - ringCentre) * Point(1.f, 1.8f));
             k = 1.f + 0.035f * std::sin(r * 0.9f + seed) - 0.04f * std::clamp(1.f - r / 4.f, 0.f, 1.f);
         } else {
             const float wave = std::sin(p.y * 0.8f + 2.4f * std::sin(p.x * 0.04f + seed) + seed * 3.f);
             const float streak = std::sin(p.y * 0.3f + seed * 1.7f + 1.5f * std::sin(p.x * 0.025f + seed));
             k = 1.f + 0.05f * wave + 0.05f * streak;
         }
-        return glm::vec4(glm::vec3(base) * k, base.a);
+        return scaledRgb(base, k);
     };
 }
 
-void woodBlock(Canvas& canvas, glm::vec2 low, glm::vec2 high, float seed, bool endOn) {
+void woodBlock(Canvas& canvas, Point low, Point high, float seed, bool endOn) {
     canvas.fill(roundedBox(low, high, 5.f), woodEdge);
-    const Shape face = roundedBox(low + 2.f, high - glm::vec2(2.f, 4.f), 3.5f);
-    const glm::vec4 tone = glm::mix(woodLight, rgb(0xD9A35E), 0.5f + 0.5f * std::sin(seed * 2.3f));
-    canvas.fill(face, woodGrain(tone, seed, endOn, (low + high) * 0.5f + glm::vec2(3.f, 2.f)));
-    canvas.fill(roundedBox(low + glm::vec2(5.f, 3.f), glm::vec2(high.x - 5.f, low.y + 5.f), 1.f),
-                glm::vec4(1.f, 1.f, 1.f, 0.3f));
+    const Shape face = roundedBox(low + 2.f, high - Point(2.f, 4.f), 3.5f);
+    const Rgba tone = mix(woodLight, rgb(0xD9A35E), 0.5f + 0.5f * std::sin(seed * 2.3f));
+    canvas.fill(face, woodGrain(tone, seed, endOn, (low + high) * 0.5f + Point(3.f, 2.f)));
+    canvas.fill(roundedBox(low + Point(5.f, 3.f), Point(high.x - 5.f, low.y + 5.f), 1.f),
+                Rgba(1.f, 1.f, 1.f, 0.3f));
 }
 
 // A round hold button: a face with a darker lip below it, glyphs centred on faceCentre.
-constexpr glm::vec2 faceCentre{64.f, 61.f};
+constexpr Point faceCentre{64.f, 61.f};
 
-Canvas roundButton(glm::vec4 face) {
+Canvas roundButton(Rgba face) {
     Canvas canvas(128, 128);
-    canvas.fill(circle(faceCentre + glm::vec2(0.f, 5.f), 58.f), darker(face, 0.3f));
+    canvas.fill(circle(faceCentre + Point(0.f, 5.f), 58.f), darker(face, 0.3f));
     canvas.fill(circle(faceCentre, 58.f), face);
     return canvas;
 }
@@ -136,28 +131,28 @@ Canvas roundButton(glm::vec4 face) {
 constexpr float stroke = 13.f;
 
 Shape straightArrow() {
-    const glm::vec2 tip = faceCentre + glm::vec2(-26.f, 0.f);
-    return unite(unite(segment(faceCentre + glm::vec2(26.f, 0.f), tip, stroke),
-                       segment(tip, tip + glm::vec2(21.f, -21.f), stroke)),
-                 segment(tip, tip + glm::vec2(21.f, 21.f), stroke));
+    const Point tip = faceCentre + Point(-26.f, 0.f);
+    return unite(unite(segment(faceCentre + Point(26.f, 0.f), tip, stroke),
+                       segment(tip, tip + Point(21.f, -21.f), stroke)),
+                 segment(tip, tip + Point(21.f, 21.f), stroke));
 }
 
 Shape clockwiseArrow() {
     const float radius = 27.f;
     const Shape bend = arc(faceCentre, radius, stroke, 0.f, 1.5f * pi);
-    const glm::vec2 end = faceCentre + glm::vec2(0.f, -radius);
+    const Point end = faceCentre + Point(0.f, -radius);
     const Shape head =
-        grown(polygon({end + glm::vec2(15.f, 0.f), end + glm::vec2(-5.f, -16.f), end + glm::vec2(-5.f, 16.f)}), 2.f);
+        grown(polygon({end + Point(15.f, 0.f), end + Point(-5.f, -16.f), end + Point(-5.f, 16.f)}), 2.f);
     return unite(bend, head);
 }
 
 Shape magnifier() {
-    const glm::vec2 lens = faceCentre + glm::vec2(-8.f, -8.f);
+    const Point lens = faceCentre + Point(-8.f, -8.f);
     return unite(arc(lens, 24.f, 12.f, 0.f, 2.f * pi),
-                 segment(lens + glm::vec2(19.f, 19.f), lens + glm::vec2(38.f, 38.f), 16.f));
+                 segment(lens + Point(19.f, 19.f), lens + Point(38.f, 38.f), 16.f));
 }
 
-Shape minusSign(glm::vec2 centre) { return segment(centre - glm::vec2(12.f, 0.f), centre + glm::vec2(12.f, 0.f), 9.f); }
+Shape minusSign(Point centre) { return segment(centre - Point(12.f, 0.f), centre + Point(12.f, 0.f), 9.f); }
 
 Shape musicNote() {
     const Shape heads = unite(ellipse({48.f, 84.f}, {13.f, 10.f}, -0.35f), ellipse({84.f, 76.f}, {13.f, 10.f}, -0.35f));
@@ -166,44 +161,44 @@ Shape musicNote() {
     return unite(unite(heads, stems), beam);
 }
 
-Paint sky(glm::vec4 top, glm::vec4 bottom) { return verticalGradient(0.f, top, 256.f, bottom); }
+Paint sky(Rgba top, Rgba bottom) { return verticalGradient(0.f, top, 256.f, bottom); }
 
 void bubbles(Canvas& canvas) {
-    const glm::vec4 haze{1.f, 1.f, 1.f, 0.1f};
+    const Rgba haze{1.f, 1.f, 1.f, 0.1f};
     canvas.fill(circle({60.f, 30.f}, 46.f), haze);
     canvas.fill(circle({250.f, 236.f}, 60.f), haze);
     canvas.fill(circle({470.f, 20.f}, 34.f), haze);
     canvas.fill(circle({200.f, 50.f}, 14.f), haze);
 }
 
-void playBadge(Canvas& canvas, glm::vec2 centre, glm::vec4 colour) {
-    canvas.fill(circle(centre + glm::vec2(0.f, 3.f), 26.f), shadow, 6.f);
+void playBadge(Canvas& canvas, Point centre, Rgba colour) {
+    canvas.fill(circle(centre + Point(0.f, 3.f), 26.f), shadow, 6.f);
     canvas.fill(circle(centre, 26.f), white);
     canvas.fill(
-        grown(polygon({centre + glm::vec2(-7.f, -12.f), centre + glm::vec2(13.f, 0.f), centre + glm::vec2(-7.f, 12.f)}),
+        grown(polygon({centre + Point(-7.f, -12.f), centre + Point(13.f, 0.f), centre + Point(-7.f, 12.f)}),
               2.f),
         colour);
 }
 
-void cup(Canvas& canvas, glm::vec2 bottomCentre, glm::vec4 colour) {
+void cup(Canvas& canvas, Point bottomCentre, Rgba colour) {
     const float w = 30.f, top = 21.f, h = 60.f;
-    const glm::vec2 b = bottomCentre;
-    canvas.fill(grown(polygon({b + glm::vec2(-w + 2.f, -2.f), b + glm::vec2(-top + 2.f, -h + 2.f),
-                               b + glm::vec2(top - 2.f, -h + 2.f), b + glm::vec2(w - 2.f, -2.f)}),
+    const Point b = bottomCentre;
+    canvas.fill(grown(polygon({b + Point(-w + 2.f, -2.f), b + Point(-top + 2.f, -h + 2.f),
+                               b + Point(top - 2.f, -h + 2.f), b + Point(w - 2.f, -2.f)}),
                       2.f),
                 colour);
-    canvas.fill(polygon({b + glm::vec2(-w * 0.55f, -6.f), b + glm::vec2(-top * 0.6f, -h + 6.f),
-                         b + glm::vec2(-top * 0.25f, -h + 6.f), b + glm::vec2(-w * 0.2f, -6.f)}),
-                glm::vec4(1.f, 1.f, 1.f, 0.3f));
-    canvas.fill(roundedBox(b + glm::vec2(-w - 1.f, -9.f), b + glm::vec2(w + 1.f, 0.f), 3.f), darker(colour, 0.2f));
+    canvas.fill(polygon({b + Point(-w * 0.55f, -6.f), b + Point(-top * 0.6f, -h + 6.f),
+                         b + Point(-top * 0.25f, -h + 6.f), b + Point(-w * 0.2f, -6.f)}),
+                Rgba(1.f, 1.f, 1.f, 0.3f));
+    canvas.fill(roundedBox(b + Point(-w - 1.f, -9.f), b + Point(w + 1.f, 0.f), 3.f), darker(colour, 0.2f));
 }
 
-void marble(Canvas& canvas, glm::vec2 centre, float radius, glm::vec4 colour) {
-    canvas.fill(circle(centre + glm::vec2(0.f, 3.f), radius), shadow, 4.f);
+void marble(Canvas& canvas, Point centre, float radius, Rgba colour) {
+    canvas.fill(circle(centre + Point(0.f, 3.f), radius), shadow, 4.f);
     canvas.fill(circle(centre, radius),
                 verticalGradient(centre.y - radius, colour, centre.y + radius, darker(colour, 0.35f)));
-    canvas.fill(circle(centre + glm::vec2(-radius * 0.35f, -radius * 0.35f), radius * 0.28f),
-                glm::vec4(1.f, 1.f, 1.f, 0.75f));
+    canvas.fill(circle(centre + Point(-radius * 0.35f, -radius * 0.35f), radius * 0.28f),
+                Rgba(1.f, 1.f, 1.f, 0.75f));
 }
 
 constexpr float trackWidth = 14.f;
@@ -215,16 +210,16 @@ void rail(Canvas& canvas, const Shape& track) {
 }
 
 // A marble resting on the rail from..to, a fraction along it.
-glm::vec2 onRail(glm::vec2 from, glm::vec2 to, float along, float radius) {
-    const glm::vec2 d = glm::normalize(to - from);
-    glm::vec2 up{d.y, -d.x};
+Point onRail(Point from, Point to, float along, float radius) {
+    const Point d = normalised(to - from);
+    Point up{d.y, -d.x};
     if (up.y > 0.f) up = -up;
-    return glm::mix(from, to, along) + up * (radius + trackWidth * 0.5f);
+    return mix(from, to, along) + up * (radius + trackWidth * 0.5f);
 }
 
 }  // namespace
 
-render::Bitmap logoPicture(bool english) {
+content::Picture logoPicture(bool english) {
     Canvas canvas(512, 256);
     const float floorHeight = 22.f, gap = 2.f, left = 16.f, end = 44.f;
     const float towerWidth = 3.f * end + 2.f * gap;
@@ -245,49 +240,49 @@ render::Bitmap logoPicture(bool english) {
             woodBlock(canvas, {left + pushed, top}, {left + towerWidth + pushed, bottom}, seed, false);
         }
     }
-    const Paint face = [](glm::vec2 p) {
-        const glm::vec4 base =
-            glm::mix(rgb(0xFFD88A), rgb(0xE0963F), std::clamp((std::fmod(p.y, 128.f) - 20.f) / 90.f, 0.f, 1.f));
-        return glm::vec4(glm::vec3(base) * (1.f + 0.04f * std::sin(p.y * 0.9f + 2.f * std::sin(p.x * 0.05f))), 1.f);
+    const Paint face = [](Point p) {
+        const Rgba base =
+            mix(rgb(0xFFD88A), rgb(0xE0963F), std::clamp((std::fmod(p.y, 128.f) - 20.f) / 90.f, 0.f, 1.f));
+        return scaledRgb(Rgba(base.r, base.g, base.b, 1.f), 1.f + 0.04f * std::sin(p.y * 0.9f + 2.f * std::sin(p.x * 0.05f)));
     };
     const char* first = english ? "Block" : "Blok";
     const char* second = english ? "Tower" : "Kulesi";
     const float pixels = fittingPixels({first, second}, 96.f, 300.f);
     drawTitle(canvas, title(first, pixels, {343.f, 86.f}), face, woodDark, 6);
     drawTitle(canvas, title(second, pixels, {343.f, 182.f}), face, woodDark, 6);
-    return canvas.bitmap();
+    return canvas.picture();
 }
 
-render::Bitmap musicOnPicture() {
+content::Picture musicOnPicture() {
     Canvas canvas = roundButton(buttonBlue);
     canvas.fill(musicNote(), white);
-    return canvas.bitmap();
+    return canvas.picture();
 }
 
-render::Bitmap musicOffPicture() {
+content::Picture musicOffPicture() {
     Canvas canvas = roundButton(mutedGrey);
     const Shape strike = segment({34.f, 32.f}, {96.f, 92.f}, 10.f);
     canvas.fill(cut(musicNote(), grown(strike, 6.f)), white);
     canvas.fill(strike, white);
-    return canvas.bitmap();
+    return canvas.picture();
 }
 
-render::Bitmap turkishFlagPicture() {
+content::Picture turkishFlagPicture() {
     // The lawful proportions, in parts of the flag's height.
     const float h = 128.f;
-    const glm::vec2 outerCentre{0.5f * h, 0.5f * h}, innerCentre = outerCentre + glm::vec2(h / 16.f, 0.f);
+    const Point outerCentre{0.5f * h, 0.5f * h}, innerCentre = outerCentre + Point(h / 16.f, 0.f);
     const float outerRadius = 0.25f * h, innerRadius = 0.2f * h, starRadius = h / 8.f;
     const float starLeft = innerCentre.x - innerRadius + h / 3.f;
     Canvas canvas(192, 128);
     canvas.fill(roundedBox({0.f, 0.f}, {192.f, 128.f}, 14.f), turkishRed);
     canvas.fill(cut(circle(outerCentre, outerRadius), circle(innerCentre, innerRadius)), white);
     canvas.fill(star({starLeft + starRadius, outerCentre.y}, starRadius, starRadius * 0.382f, 5, pi), white);
-    return canvas.bitmap();
+    return canvas.picture();
 }
 
-render::Bitmap englishFlagPicture() {
-    const glm::vec2 size{192.f, 128.f};
-    const glm::vec2 centre = size * 0.5f;
+content::Picture englishFlagPicture() {
+    const Point size{192.f, 128.f};
+    const Point centre = size * 0.5f;
     const float unit = size.y / 30.f;
     Canvas canvas(192, 128);
     const Shape field = roundedBox({0.f, 0.f}, size, 14.f);
@@ -298,10 +293,10 @@ render::Bitmap englishFlagPicture() {
     // The red diagonal bands lie beside the centre line, each on the left of its arm
     // as it runs out from the middle, so they turn like a pinwheel.
     const Shape redDiagonals{
-        [=](glm::vec2 p) {
-            const glm::vec2 v = p - centre;
-            const glm::vec2 arm = glm::normalize(glm::vec2(v.x < 0.f ? -size.x : size.x, v.y < 0.f ? -size.y : size.y));
-            const float side = glm::dot(v, glm::vec2(arm.y, -arm.x));
+        [=](Point p) {
+            const Point v = p - centre;
+            const Point arm = normalised(Point(v.x < 0.f ? -size.x : size.x, v.y < 0.f ? -size.y : size.y));
+            const float side = dot(v, Point(arm.y, -arm.x));
             return std::max(-side, side - 2.f * unit);
         },
         {0.f, 0.f},
@@ -312,99 +307,99 @@ render::Bitmap englishFlagPicture() {
     canvas.fill(cross, white);
     canvas.fill(grown(cross, -2.f * unit), englishRed);
     canvas.keepInside(field);
-    return canvas.bitmap();
+    return canvas.picture();
 }
 
-render::Bitmap languageLettersPicture(bool english) {
+content::Picture languageLettersPicture(bool english) {
     Canvas canvas = roundButton(english ? englishBlue : turkishRed);
     const Placed letters = title(english ? "EN" : "TR", 52.f, faceCentre);
     canvas.fillMask(letters.mask, letters.topLeft, white);
-    return canvas.bitmap();
+    return canvas.picture();
 }
 
-render::Bitmap leftArrowPicture() {
+content::Picture leftArrowPicture() {
     Canvas canvas = roundButton(buttonBlue);
     canvas.fill(straightArrow(), white);
-    return canvas.bitmap();
+    return canvas.picture();
 }
 
-render::Bitmap rightArrowPicture() {
+content::Picture rightArrowPicture() {
     Canvas canvas = roundButton(buttonBlue);
     canvas.fill(mirrored(straightArrow(), faceCentre.x), white);
-    return canvas.bitmap();
+    return canvas.picture();
 }
 
-render::Bitmap hintArrowPicture() {
+content::Picture hintArrowPicture() {
     // No disc behind it, and a warm colour the buttons never use: it points, it is not pressed.
     Canvas canvas(128, 128);
     const Shape arrow = mirrored(straightArrow(), faceCentre.x);
     canvas.fill(grown(arrow, 5.f), rgb(0x2a1a08, 0.85f));
     canvas.fill(arrow, rgb(0xffd34d));
-    return canvas.bitmap();
+    return canvas.picture();
 }
 
-render::Bitmap turnLeftPicture() {
+content::Picture turnLeftPicture() {
     Canvas canvas = roundButton(buttonBlue);
     canvas.fill(mirrored(clockwiseArrow(), faceCentre.x), white);
-    return canvas.bitmap();
+    return canvas.picture();
 }
 
-render::Bitmap turnRightPicture() {
+content::Picture turnRightPicture() {
     Canvas canvas = roundButton(buttonBlue);
     canvas.fill(clockwiseArrow(), white);
-    return canvas.bitmap();
+    return canvas.picture();
 }
 
-render::Bitmap zoomInPicture() {
+content::Picture zoomInPicture() {
     Canvas canvas = roundButton(buttonBlue);
-    const glm::vec2 lens = faceCentre + glm::vec2(-8.f, -8.f);
+    const Point lens = faceCentre + Point(-8.f, -8.f);
     canvas.fill(unite(unite(magnifier(), minusSign(lens)),
-                      segment(lens - glm::vec2(0.f, 12.f), lens + glm::vec2(0.f, 12.f), 9.f)),
+                      segment(lens - Point(0.f, 12.f), lens + Point(0.f, 12.f), 9.f)),
                 white);
-    return canvas.bitmap();
+    return canvas.picture();
 }
 
-render::Bitmap zoomOutPicture() {
+content::Picture zoomOutPicture() {
     Canvas canvas = roundButton(buttonBlue);
-    canvas.fill(unite(magnifier(), minusSign(faceCentre + glm::vec2(-8.f, -8.f))), white);
-    return canvas.bitmap();
+    canvas.fill(unite(magnifier(), minusSign(faceCentre + Point(-8.f, -8.f))), white);
+    return canvas.picture();
 }
 
-render::Bitmap buttonPicture() {
+content::Picture buttonPicture() {
     Canvas canvas(256, 96);
     canvas.fill(roundedBox({0.f, 8.f}, {256.f, 96.f}, 30.f), rgb(0xC9CDD6));
     canvas.fill(roundedBox({0.f, 0.f}, {256.f, 88.f}, 30.f), white);
-    return canvas.bitmap();
+    return canvas.picture();
 }
 
-render::Bitmap panelPicture() {
+content::Picture panelPicture() {
     Canvas canvas(512, 384);
     const Shape body = roundedBox({0.f, 0.f}, {512.f, 384.f}, 36.f);
     canvas.fill(body, rgb(0xDDE1E8));
     canvas.fill(grown(body, -5.f), white);
-    return canvas.bitmap();
+    return canvas.picture();
 }
 
-render::Bitmap notificationPanelPicture() {
+content::Picture notificationPanelPicture() {
     Canvas canvas(512, 192);
     canvas.fill(roundedBox({20.f, 22.f}, {492.f, 180.f}, 30.f), shadow, 22.f);
     canvas.fill(roundedBox({16.f, 10.f}, {496.f, 168.f}, 30.f), white);
-    return canvas.bitmap();
+    return canvas.picture();
 }
 
-render::Bitmap closeButtonPicture() {
+content::Picture closeButtonPicture() {
     Canvas canvas(96, 96);
-    const glm::vec2 centre{48.f, 45.f};
-    canvas.fill(circle(centre + glm::vec2(0.f, 4.f), 43.f), darker(alertRed, 0.3f));
+    const Point centre{48.f, 45.f};
+    canvas.fill(circle(centre + Point(0.f, 4.f), 43.f), darker(alertRed, 0.3f));
     canvas.fill(circle(centre, 43.f), alertRed);
     const float arm = 15.f;
     canvas.fill(unite(segment(centre - arm, centre + arm, 10.f),
-                      segment(centre + glm::vec2(arm, -arm), centre + glm::vec2(-arm, arm), 10.f)),
+                      segment(centre + Point(arm, -arm), centre + Point(-arm, arm), 10.f)),
                 white);
-    return canvas.bitmap();
+    return canvas.picture();
 }
 
-render::Bitmap handPicture() {
+content::Picture handPicture() {
     Canvas canvas(128, 128);
     const Shape index = segment({50.f, 14.f}, {50.f, 78.f}, 22.f);
     const Shape folded =
@@ -413,7 +408,7 @@ render::Bitmap handPicture() {
     const Shape palm = roundedBox({38.f, 64.f}, {110.f, 110.f}, 18.f);
     const Shape thumb = segment({46.f, 98.f}, {24.f, 76.f}, 19.f);
     const Shape hand = unite(unite(index, folded), unite(palm, thumb));
-    const glm::vec4 skin = rgb(0xFFD2A8), line = rgb(0x7A4A2C);
+    const Rgba skin = rgb(0xFFD2A8), line = rgb(0x7A4A2C);
     canvas.fill(roundedBox({40.f, 104.f}, {110.f, 126.f}, 5.f), line);
     canvas.fill(roundedBox({43.f, 107.f}, {107.f, 123.f}, 3.f), buttonBlue);
     canvas.fill(grown(hand, 3.f), line);
@@ -421,18 +416,18 @@ render::Bitmap handPicture() {
     canvas.fill(segment({61.f, 62.f}, {61.f, 86.f}, 2.5f), line);
     canvas.fill(segment({79.f, 66.f}, {79.f, 84.f}, 2.5f), line);
     canvas.fill(segment({94.f, 70.f}, {94.f, 86.f}, 2.5f), line);
-    canvas.fill(arc({50.f, 14.f}, 6.f, 4.f, 1.1f * pi, 1.9f * pi), glm::vec4(1.f, 1.f, 1.f, 0.5f));
+    canvas.fill(arc({50.f, 14.f}, 6.f, 4.f, 1.1f * pi, 1.9f * pi), Rgba(1.f, 1.f, 1.f, 0.5f));
     // Drawn pointing up, shown pointing down at the buttons it slides onto.
-    return flippedUpsideDown(canvas.bitmap());
+    return flippedUpsideDown(canvas.picture());
 }
 
-render::Bitmap cupsGamePicture() {
+content::Picture cupsGamePicture() {
     Canvas canvas(512, 256);
     const Shape frame = roundedBox({0.f, 0.f}, {512.f, 256.f}, 28.f);
     canvas.fill(frame, sky(rgb(0xFF9A5C), rgb(0xF2557A)));
     bubbles(canvas);
     canvas.fill(ellipse({398.f, 240.f}, {112.f, 9.f}, 0.f), shadow, 10.f);
-    const glm::vec4 colours[] = {rgb(0x1FC1AE), rgb(0xFFD23F), rgb(0x3B82F6),
+    const Rgba colours[] = {rgb(0x1FC1AE), rgb(0xFFD23F), rgb(0x3B82F6),
                                  rgb(0xFFFFFF), rgb(0x9B5DE5), rgb(0x1FC1AE)};
     int next = 0;
     for (int row = 0; row < 3; ++row)
@@ -446,15 +441,15 @@ render::Bitmap cupsGamePicture() {
     drawTitle(canvas, title("Kulesi", pixels, {148.f, 134.f}), face, rgb(0x8C1D40), 5);
     playBadge(canvas, {148.f, 206.f}, rgb(0xF2557A));
     canvas.keepInside(frame);
-    return canvas.bitmap();
+    return canvas.picture();
 }
 
-render::Bitmap marblesGamePicture() {
+content::Picture marblesGamePicture() {
     Canvas canvas(512, 256);
     const Shape frame = roundedBox({0.f, 0.f}, {512.f, 256.f}, 28.f);
     canvas.fill(frame, sky(rgb(0x4338CA), rgb(0x1E3A8A)));
     bubbles(canvas);
-    const glm::vec2 a{290.f, 50.f}, b{470.f, 88.f}, c{470.f, 132.f}, d{290.f, 170.f}, e{290.f, 212.f}, f{470.f, 244.f};
+    const Point a{290.f, 50.f}, b{470.f, 88.f}, c{470.f, 132.f}, d{290.f, 170.f}, e{290.f, 212.f}, f{470.f, 244.f};
     const Shape track = unite(unite(unite(segment(a, b, trackWidth),
                                           arc((b + c) * 0.5f, (c.y - b.y) * 0.5f, trackWidth, -0.5f * pi, 0.5f * pi)),
                                     unite(segment(c, d, trackWidth),
@@ -471,11 +466,11 @@ render::Bitmap marblesGamePicture() {
     drawTitle(canvas, title("Yolu", 64.f, {148.f, 134.f}), face, rgb(0x111A4D), 5);
     playBadge(canvas, {148.f, 206.f}, rgb(0x4338CA));
     canvas.keepInside(frame);
-    return canvas.bitmap();
+    return canvas.picture();
 }
 
-render::Bitmap fadePicture() {
-    render::Bitmap black;
+content::Picture fadePicture() {
+    content::Picture black;
     black.width = 64;
     black.height = 64;
     black.rgba.assign(64 * 64 * 4, 0);
@@ -483,21 +478,21 @@ render::Bitmap fadePicture() {
     return black;
 }
 
-render::Bitmap bombClockPicture() {
+content::Picture bombClockPicture() {
     Canvas canvas(256, 256);
-    const glm::vec2 centre{128.f, 138.f};
+    const Point centre{128.f, 138.f};
     canvas.fill(roundedBox({108.f, 6.f}, {148.f, 34.f}, 6.f), slate);
     canvas.fill(roundedBox({116.f, 0.f}, {140.f, 12.f}, 4.f), alertRed);
-    canvas.fill(circle(centre + glm::vec2(0.f, 4.f), 114.f), shadow, 8.f);
+    canvas.fill(circle(centre + Point(0.f, 4.f), 114.f), shadow, 8.f);
     canvas.fill(circle(centre, 112.f), slate);
     canvas.fill(circle(centre, 98.f), rgb(0xFFF8E7));
     for (int tick = 0; tick < 12; ++tick) {
         const float angle = static_cast<float>(tick) * pi / 6.f;
-        const glm::vec2 out{std::cos(angle), std::sin(angle)};
+        const Point out{std::cos(angle), std::sin(angle)};
         const bool quarter = tick % 3 == 0;
         canvas.fill(segment(centre + out * (quarter ? 76.f : 82.f), centre + out * 88.f, quarter ? 7.f : 4.f), slate);
     }
-    return canvas.bitmap();
+    return canvas.picture();
 }
 
 }  // namespace bt::assets

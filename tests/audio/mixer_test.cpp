@@ -34,8 +34,6 @@ const float kFullRms = kToneAmp / std::sqrt(2.0f);
 // Largest step between neighbouring samples of the tone; a click jumps far more.
 const float kToneSlope = kToneAmp * 2 * 3.14159265f / kPeriod;
 
-void wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
 std::vector<float> tone(int frames) {
     std::vector<float> out(static_cast<std::size_t>(frames));
     for (int i = 0; i < frames; ++i) {
@@ -86,6 +84,25 @@ protected:
     void TearDown() override {
         mixer_.close();
         std::filesystem::remove(path_);
+    }
+
+    // Lets the device play ms more of sound. The disk driver writes in real time, but a busy
+    // machine can hold it back, so this waits on what was written rather than on the clock.
+    void wait(int ms) {
+        const std::uintmax_t frameBytes = static_cast<std::uintmax_t>(channels_) * SDL_AUDIO_BITSIZE(format_) / 8;
+        const std::uintmax_t need = static_cast<std::uintmax_t>(rate_) * frameBytes * static_cast<std::uintmax_t>(ms) / 1000;
+        const std::uintmax_t start = written();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        while (written() < start + need && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    std::uintmax_t written() const {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path_, error);
+        return error ? 0 : size;
     }
 
     // Closes the device and returns the first channel of everything it played.

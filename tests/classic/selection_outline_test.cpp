@@ -24,18 +24,18 @@ TEST_F(SelectionOutline, FollowsEachPressAndKeepsTheBlocksColours) {
             startMatch();
         } else {
             Menu2Scripti::IntScroll = 2;  // the bomb match's length, as its menu leaves it
-            ASSERT_TRUE(engine().loadNow(std::string(m.scene) == "1" ? 1 : engine().sceneIndex(m.scene)));
+            ASSERT_TRUE(engine().loadNow(std::string(m.scene) == "1" ? 1 : engine().scenes().index(m.scene)));
             frames(2);
         }
-        EXPECT_FALSE(engine().outlined) << "nothing is chosen when the scene opens";
+        EXPECT_FALSE(engine().frames().outlined) << "nothing is chosen when the scene opens";
         press(m.first);
-        EXPECT_EQ(engine().outlined, find(m.first));
+        EXPECT_EQ(engine().frames().outlined, find(m.first));
         EXPECT_EQ(materialColourOf(m.first), grey);
         release(m.first);
-        EXPECT_EQ(engine().outlined, find(m.first)) << "the choice outlasts the press";
+        EXPECT_EQ(engine().frames().outlined, find(m.first)) << "the choice outlasts the press";
         EXPECT_EQ(materialColourOf(m.first), white);
         tap(m.second);
-        EXPECT_EQ(engine().outlined, find(m.second));
+        EXPECT_EQ(engine().frames().outlined, find(m.second));
         EXPECT_EQ(materialColourOf(m.first), white);
         EXPECT_EQ(materialColourOf(m.second), white);
     }
@@ -46,22 +46,22 @@ TEST_F(SelectionOutline, GoesWhenTheChoiceIsDroppedOrTheBlockIsGone) {
     startMatch();
     tap("Cube 20");
     tap("Cube 52");
-    EXPECT_FALSE(engine().outlined);
+    EXPECT_FALSE(engine().frames().outlined);
 
     // The computer's pick is its own: the player's outline does not pass to it.
     tap("Cube 20");
     ASSERT_TRUE(pushOut("Cube 20"));
     ASSERT_TRUE(waitForComputersPush());
-    EXPECT_FALSE(engine().outlined);
+    EXPECT_FALSE(engine().frames().outlined);
 
     // Free play: the pushed block is taken away and rebuilt; nothing stays outlined.
-    ASSERT_TRUE(engine().loadNow(engine().sceneIndex("freeoyunekrani")));
+    ASSERT_TRUE(engine().loadNow(engine().scenes().index("freeoyunekrani")));
     frames(2);
     tap("Cube 25");
     pressWidget("ilerihareket");
     ASSERT_TRUE(runUntil([&] { return !find("Cube 25"); }, 4));
     releaseWidget("ilerihareket");
-    EXPECT_FALSE(engine().outlined);
+    EXPECT_FALSE(engine().frames().outlined);
 }
 
 }  // namespace

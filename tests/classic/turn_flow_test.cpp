@@ -201,7 +201,7 @@ TEST_F(TurnFlow, BackKeyInTheMatchGoesToTheClassicMenu) {
     startMatch();
     key("escape", true);
     frames(1);
-    EXPECT_EQ(engine().currentScene(), engine().sceneIndex("klasikmenu"));
+    EXPECT_EQ(engine().scenes().current(), engine().scenes().index("klasikmenu"));
 }
 
 }  // namespace

@@ -55,9 +55,9 @@ TEST_F(EngineTest, OneFrameRunsItsStepsInOrder) {
     EXPECT_EQ(events, (std::vector<std::string>{"create", "routine", "loaded"}));
     for (int i = 0; i < 120 && std::find(events.begin(), events.end(), "contact ground") == events.end(); ++i) {
         events.clear();
-        engine().pushInput({engine::InputEvent::Type::PressObject, 0, 0, 0, "box", 0});
+        engine().input().push({engine::InputEvent::Type::PressObject, 0, 0, 0, "box", 0});
         frames(1);
-        engine().pushInput({engine::InputEvent::Type::ReleaseObject, 0, 0, 0, "box", 0});
+        engine().input().push({engine::InputEvent::Type::ReleaseObject, 0, 0, 0, "box", 0});
     }
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events, (std::vector<std::string>{"contact ground", "release", "press", "frame", "routine", "draw"}))

@@ -1,5 +1,7 @@
 #include "engine/render/frame.h"
 #include "tests/support/engine_test.h"
+#include "platform/input.h"
+#include "platform/objects.h"
 #include "platform/transforms.h"
 
 #include <string>
@@ -23,7 +25,7 @@ Vec2 onScreen(engine::Engine& e, Vec3 world) {
     Quat q = rotation(cam);
     Vec3 p = position(cam);
     render::CameraView view{{p.x, p.y, p.z}, {q.w, q.x, q.y, q.z}, fieldOfView(cam)};
-    float w = static_cast<float>(e.screenWidth()), h = static_cast<float>(e.screenHeight());
+    float w = static_cast<float>(e.layout().width()), h = static_cast<float>(e.layout().height());
     glm::vec4 c = render::projectionMatrix(view, w / h) * render::viewMatrix(view) * glm::vec4(world.x, world.y, world.z, 1);
     return {(c.x / c.w + 1) / 2 * w, (1 - c.y / c.w) / 2 * h};
 }
@@ -43,8 +45,8 @@ void twoBlocksAndACamera() {
 }
 
 void tap(engine::Engine& e, Vec2 at, int pointer = 0) {
-    e.pushInput({engine::InputEvent::Type::PointerDown, pointer, at.x, at.y, {}, 0});
-    e.pushInput({engine::InputEvent::Type::PointerUp, pointer, at.x + 40, at.y, {}, 0});
+    e.input().push({engine::InputEvent::Type::PointerDown, pointer, at.x, at.y, {}, 0});
+    e.input().push({engine::InputEvent::Type::PointerUp, pointer, at.x + 40, at.y, {}, 0});
 }
 
 TEST_F(EngineTest, TapPicksTheBlockSeenThereThroughTheCamera) {
@@ -83,24 +85,43 @@ TEST_F(EngineTest, SeveralFingersHoldSeveralThingsAtOnce) {
     pressed.clear();
     load(twoBlocksAndACamera);
     Vec2 l = onScreen(engine(), {-1.2f, 1, 0}), r = onScreen(engine(), {1.2f, 1, 0});
-    engine().pushInput({engine::InputEvent::Type::PointerDown, 1001, l.x, l.y, {}, 0});
-    engine().pushInput({engine::InputEvent::Type::PointerDown, 1002, r.x, r.y, {}, 0});
-    engine().pushInput({engine::InputEvent::Type::PointerUp, 1001, l.x, l.y, {}, 0});
+    engine().input().push({engine::InputEvent::Type::PointerDown, 1001, l.x, l.y, {}, 0});
+    engine().input().push({engine::InputEvent::Type::PointerDown, 1002, r.x, r.y, {}, 0});
+    engine().input().push({engine::InputEvent::Type::PointerUp, 1001, l.x, l.y, {}, 0});
     frames(1);
     EXPECT_EQ(pressed, (std::vector<std::string>{"press left", "press right", "release left"}));
 }
 
 TEST_F(EngineTest, KeyHeldWhenASceneIsReplacedCountsOnlyAfterItIsPressedAgain) {
     load([] {});
-    engine().pushInput({engine::InputEvent::Type::KeyDown, 0, 0, 0, "escape", 0});
+    engine().input().push({engine::InputEvent::Type::KeyDown, 0, 0, 0, "escape", 0});
     frames(1);
-    EXPECT_TRUE(engine().keyHeld("escape"));
+    EXPECT_TRUE(engine().input().keyHeld("escape"));
     load([] {});
-    EXPECT_FALSE(engine().keyHeld("escape")) << "it went down in the scene before";
-    engine().pushInput({engine::InputEvent::Type::KeyUp, 0, 0, 0, "escape", 0});
-    engine().pushInput({engine::InputEvent::Type::KeyDown, 0, 0, 0, "escape", 0});
+    EXPECT_FALSE(engine().input().keyHeld("escape")) << "it went down in the scene before";
+    engine().input().push({engine::InputEvent::Type::KeyUp, 0, 0, 0, "escape", 0});
+    engine().input().push({engine::InputEvent::Type::KeyDown, 0, 0, 0, "escape", 0});
     frames(1);
-    EXPECT_TRUE(engine().keyHeld("escape"));
+    EXPECT_TRUE(engine().input().keyHeld("escape"));
+}
+
+struct BackKeyWatcher : Behaviour {
+    std::vector<bool>* seen = nullptr;
+    void onFrame() override { seen->push_back(backKeyHeld()); }
+};
+
+TEST_F(EngineTest, AKeyDownAndUpBetweenTwoFramesIsHeldForOneFrame) {
+    std::vector<bool> seen;
+    load([&] { addBehaviour<BackKeyWatcher>(createObject("watcher")).seen = &seen; });
+    seen.clear();
+    using T = engine::InputEvent::Type;
+    engine().input().push({T::KeyDown, 0, 0, 0, "escape", 0});
+    engine().input().push({T::KeyUp, 0, 0, 0, "escape", 0});
+    engine().input().push({T::KeyDown, 0, 0, 0, "escape", 0});
+    engine().input().push({T::KeyUp, 0, 0, 0, "escape", 0});
+    frames(4);
+    EXPECT_EQ(seen, (std::vector<bool>{true, true, false, false}))
+        << "each press is seen in a frame of its own, then the key is up";
 }
 
 }  // namespace

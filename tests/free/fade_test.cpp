@@ -20,13 +20,13 @@ protected:
         });
     }
     // The fade is the only thing drawing, so the tint left behind is its own.
-    float opacity() { return engine().drawTint.a; }
+    float opacity() { return engine().frames().drawTint.a; }
 };
 
 TEST_F(FadeTest, OpensCoveredAndClearsAfterOnePointTwoFiveSeconds) {
     frames(1);
     EXPECT_NEAR(opacity(), 1.f - 0.8f / 60, 1e-5f) << "the first draw starts from fully covered";
-    EXPECT_EQ(engine().drawOrder, -1000);
+    EXPECT_EQ(engine().frames().drawOrder, -1000);
     frames(73);
     EXPECT_GT(opacity(), 0.01f) << "a frame before 1.25 s some cover is left";
     frames(1);
@@ -59,7 +59,7 @@ TEST_F(FadeTest, ALoadedSceneIsRevealedWhateverTheDirectionWas) {
 TEST_F(SceneTest, TheSceneHelperAddsAFadeThatOpensTheScene) {
     load([] { scenes::addScreenFade(); });
     frames(1);
-    EXPECT_NEAR(engine().drawTint.a, 1.f - 0.8f / 60, 1e-5f);
+    EXPECT_NEAR(engine().frames().drawTint.a, 1.f - 0.8f / 60, 1e-5f);
 }
 
 }  // namespace

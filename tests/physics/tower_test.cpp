@@ -74,6 +74,29 @@ TEST_P(PushedBlockTest, MiddleBlockSlidesOutOntoTheGroundAndTheTowerStands) {
 
 INSTANTIATE_TEST_SUITE_P(MiddleFloors, PushedBlockTest, ::testing::Values(8, 9));
 
+// A push moves its block at the pushed speed however much of the tower rests on it:
+// friction where it touched before must not hold it back.
+TEST(PushSpeed, EveryFloorSlidesAtThePushedSpeed) {
+    constexpr float seconds = 0.4f;  // the block is still half inside the tower
+    for (float speed : {2.f, 4.f}) {
+        for (int floor : {0, 2, 6, 8, 12, 17}) {
+            SCOPED_TRACE(testing::Message() << speed << " units/s, floor " << floor);
+            PhysicsWorld world;
+            tower::Tower blocks = tower::build(world);
+            ASSERT_TRUE(tower::settle(world));
+            const BodyId id = blocks.blocks[tower::blockIndex(floor, 1)];
+            const glm::vec3 along = world.pose(id).rotation * glm::vec3(1.f, 0.f, 0.f);
+            const glm::vec3 start = world.pose(id).position;
+            for (int i = 0; i < static_cast<int>(seconds / tower::frame + 0.5f); ++i) {
+                world.queueMove(id, along * (speed * tower::frame));
+                world.step(tower::frame);
+            }
+            const float moved = glm::dot(world.pose(id).position - start, along);
+            EXPECT_NEAR(moved / seconds, speed, 0.02f * speed);
+        }
+    }
+}
+
 TEST_F(TowerTest, ExplosionAtTheFootThrowsEveryBlockAway) {
     ASSERT_TRUE(tower::settle(world));
     const glm::vec3 centre{0.f, tower::tableTop, 0.f};

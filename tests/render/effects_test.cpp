@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -94,6 +95,61 @@ TEST(Effects, ExplosionIsAFireballFadingIntoRisingSmokeWithDebris) {
     EXPECT_LT(totalAlpha(late), totalAlpha(early) * 0.2f);
     EXPECT_TRUE(effectParticles({EffectKind::Explosion, {0, 0, 0}, smokeSeconds}).empty());
     EXPECT_TRUE(effectParticles({EffectKind::Explosion, {0, 0, 0}, -0.01f}).empty());
+}
+
+struct Parts {
+    std::size_t fire = 0, smoke = 0, debris = 0;
+};
+
+Parts parts(const std::vector<Particle>& ps) {
+    Parts n;
+    for (const Particle& p : ps) {
+        if (p.glow > 0.f) ++n.fire;
+        else if (p.radius < 0.1f) ++n.debris;
+        else ++n.smoke;
+    }
+    return n;
+}
+
+TEST(Effects, BlastsSetOffTogetherCloseByShareOneCloudButEachThrowsDebris) {
+    const float age = 0.3f;
+    const Parts one = parts(effectParticles({EffectKind::Explosion, {0, 0, 0}, age}));
+    const std::vector<glm::vec3> sticks{{0.5f, 0, 0}, {0, 0, 0.5f}, {-0.5f, 0, 0}, {0, 0, -0.5f}};
+    std::vector<EffectDraw> together;
+    for (glm::vec3 s : sticks) together.push_back({EffectKind::Explosion, s, age});
+    const std::vector<Particle> merged = effectParticles(together);
+    const Parts four = parts(merged);
+    EXPECT_LT(four.fire, 2 * one.fire) << "one cloud, not four stacked";
+    EXPECT_LT(four.smoke, 2 * one.smoke);
+    EXPECT_EQ(four.debris, 4 * one.debris);
+    float oneFire = 0, fourFire = 0;
+    for (const Particle& p : effectParticles({EffectKind::Explosion, {0, 0, 0}, age})) oneFire += p.glow * p.colour.a;
+    for (const Particle& p : merged) fourFire += p.glow * p.colour.a;
+    EXPECT_GT(fourFire, 1.5f * oneFire) << "four sticks still burn brighter than one";
+    for (glm::vec3 s : sticks) {
+        float nearest = 1e9f;
+        for (const Particle& p : merged) {
+            if (p.glow > 0.f) nearest = std::min(nearest, glm::distance(glm::vec2(p.position.x, p.position.z),
+                                                                        glm::vec2(s.x, s.z)));
+        }
+        EXPECT_LT(nearest, 0.6f) << "the shared fire reaches every stick";
+    }
+
+    struct Case {
+        const char* what;
+        glm::vec3 second;
+        float secondAge;
+    };
+    for (const Case& c : {Case{"far apart", {4, 0, 0}, age}, Case{"at different times", {0.5f, 0, 0}, age - 0.1f}}) {
+        const Parts two = parts(effectParticles({{EffectKind::Explosion, {0, 0, 0}, age},
+                                                 {EffectKind::Explosion, c.second, c.secondAge}}));
+        EXPECT_EQ(two.fire, 2 * one.fire) << c.what;
+        EXPECT_EQ(two.smoke, 2 * one.smoke) << c.what;
+    }
+    const std::vector<EffectDraw> withDust{{EffectKind::Dust, {0, 0, 0}, age}, {EffectKind::Explosion, {0, 0, 0}, age}};
+    EXPECT_EQ(effectParticles(withDust).size(),
+              effectParticles(withDust[0]).size() + effectParticles(withDust[1]).size())
+        << "dust is never folded into a blast";
 }
 
 }  // namespace

@@ -64,6 +64,43 @@ TEST(ShadowFit, HoldsEveryCasterTightly) {
     EXPECT_TRUE(insideMap(s, {0, 0, 0})) << "the ground under the tower receives";
 }
 
+// The game's ground is a wide slab, a box with nothing under it.
+Frame towerOnSlab() {
+    Frame f = towerScene();
+    f.meshes[0] = {Mesh::Box, glm::scale(glm::translate(glm::mat4(1.f), glm::vec3(0, -0.5f, 0)), glm::vec3(80, 1, 80)),
+                   {1, 1, 1, 1}, false};
+    return f;
+}
+
+TEST(ShadowFit, AGroundSlabReceivesWithoutSpreadingTheMap) {
+    const Frame f = towerOnSlab();
+    const std::vector<bool> casts = shadowCasters(f);
+    EXPECT_FALSE(casts[0]) << "nothing lies under the ground";
+    EXPECT_TRUE(casts[1]) << "the bottom block stands on it, sunk a hair";
+    const ShadowView s = fitShadow(f, 16.f / 9.f, 1024);
+    ASSERT_TRUE(s.any);
+    EXPECT_LT(s.texelSize * 1024, 10.f);
+    EXPECT_TRUE(insideMap(s, {0.92f, 5.4f, 0.92f}));
+}
+
+TEST(ShadowFit, ASolidWithSomethingUnderItStillCasts) {
+    struct Case {
+        const char* name;
+        glm::vec3 lightDirection;
+        float slabY;  // the slab's centre; the tower stands on 0
+        bool casts;
+    };
+    for (const Case& c : {Case{"a roof over the tower", {0.3f, -1, 0.2f}, 7.f, true},
+                          Case{"the ground under a sun from below", {0, 1, 0}, -0.5f, true},
+                          Case{"the ground under a sun from above", {0.3f, -1, 0.2f}, -0.5f, false}}) {
+        SCOPED_TRACE(c.name);
+        Frame f = towerOnSlab();
+        f.lightDirection = c.lightDirection;
+        f.meshes[0].model[3].y = c.slabY;
+        EXPECT_EQ(shadowCasters(f)[0], c.casts);
+    }
+}
+
 TEST(ShadowFit, NoCasterOrNoneInViewMeansNoShadowPass) {
     Frame f = towerScene();
     f.meshes.resize(1);

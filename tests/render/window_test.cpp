@@ -143,7 +143,10 @@ TEST(Window, KeysArriveByTheGamesNames) {
 TEST(Window, SizeAndBackgroundChangesArriveAsTheirOwnEvents) {
     BT_OPEN_OFFSCREEN_OR_SKIP(gl, 160, 90);
     gl->window.pollEvents();
-    for (Uint8 change : {SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+    // Hidden counts as minimised, shown or maximised as restored: neither draws while away.
+    for (Uint8 change : {SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                         SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_MINIMIZED,
+                         SDL_WINDOWEVENT_MAXIMIZED}) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
         e.window.event = change;
@@ -155,14 +158,13 @@ TEST(Window, SizeAndBackgroundChangesArriveAsTheirOwnEvents) {
         push(e);
     }
     const auto events = gl->window.pollEvents();
-    ASSERT_EQ(events.size(), 5u);
+    ASSERT_EQ(events.size(), 9u);
     EXPECT_EQ(events[0].type, Type::Resized);
     EXPECT_FLOAT_EQ(events[0].x, 160);
     EXPECT_FLOAT_EQ(events[0].y, 90);
-    EXPECT_EQ(events[1].type, Type::Minimised);
-    EXPECT_EQ(events[2].type, Type::Restored);
-    EXPECT_EQ(events[3].type, Type::Minimised);
-    EXPECT_EQ(events[4].type, Type::Restored);
+    for (std::size_t i = 1; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].type, i % 2 ? Type::Minimised : Type::Restored) << i;
+    }
 }
 
 }  // namespace

@@ -42,11 +42,11 @@ protected:
     engine::Engine& engine() { return *engine_; }
     // Registers a scene and loads it at once; every call is a new creation of it.
     bool load(const std::function<void()>& build) {
-        engine_->registerScene("scene" + std::to_string(engine_->sceneCount()), build);
-        return engine_->loadNow(engine_->sceneCount() - 1);
+        engine_->scenes().add("scene" + std::to_string(engine_->scenes().count()), build);
+        return engine_->loadNow(engine_->scenes().count() - 1);
     }
     // Loads one of the registered scenes by name.
-    bool load(std::string_view scene) { return engine_->loadNow(engine_->sceneIndex(scene)); }
+    bool load(std::string_view scene) { return engine_->loadNow(engine_->scenes().index(scene)); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine_->runFrame(1.0 / 60);
     }
@@ -55,11 +55,11 @@ protected:
         engine::InputEvent e;
         e.type = type;
         e.name = name;
-        engine_->pushInput(e);
+        engine_->input().push(e);
     }
     // The trace so far: the events of one kind whose fields hold the given values.
     std::vector<std::string> traced(const std::string& ev, const Fields& match = {}) {
-        engine_->trace().flush();
+        engine_->services().trace().flush();
         return selectEvents(readTrace(dir_ / "trace.jsonl"), ev, match);
     }
 

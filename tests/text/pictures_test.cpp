@@ -7,17 +7,17 @@
 
 namespace {
 
-using bt::render::Bitmap;
+using bt::content::Picture;
 namespace assets = bt::assets;
 
-std::uint8_t alphaAt(const Bitmap& b, int x, int y) {
+std::uint8_t alphaAt(const Picture& b, int x, int y) {
     return b.rgba[(static_cast<std::size_t>(y) * b.width + x) * 4 + 3];
 }
 
 TEST(Pictures, EachHasItsSizeAndInkAndIconsHaveClearCorners) {
     struct Case {
         const char* name;
-        std::function<Bitmap()> draw;
+        std::function<Picture()> draw;
         int width, height;
         bool clearCorners;
     };
@@ -48,7 +48,7 @@ TEST(Pictures, EachHasItsSizeAndInkAndIconsHaveClearCorners) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Bitmap picture = c.draw();
+        const Picture picture = c.draw();
         ASSERT_EQ(picture.width, c.width);
         ASSERT_EQ(picture.height, c.height);
         ASSERT_EQ(picture.rgba.size(), static_cast<std::size_t>(c.width) * c.height * 4);
@@ -63,7 +63,7 @@ TEST(Pictures, EachHasItsSizeAndInkAndIconsHaveClearCorners) {
 }
 
 TEST(Pictures, FadeIsOpaqueBlack) {
-    const Bitmap fade = assets::fadePicture();
+    const Picture fade = assets::fadePicture();
     for (std::size_t i = 0; i < fade.rgba.size(); i += 4) {
         ASSERT_EQ(fade.rgba[i] | fade.rgba[i + 1] | fade.rgba[i + 2], 0);
         ASSERT_EQ(fade.rgba[i + 3], 255);

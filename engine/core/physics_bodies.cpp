@@ -1,6 +1,6 @@
-// The engine's side of physics: bodies follow their objects in and out of the world,
-// poses come back after each step, and contacts reach behaviours after the step.
-#include "engine/core/engine.h"
+#include "engine/core/physics_bodies.h"
+
+#include "engine/core/behaviour_loop.h"
 #include "engine/physics/physics_world.h"
 
 #include <chrono>
@@ -13,14 +13,21 @@ glm::vec3 colliderHalfExtents(const Object& o, glm::vec3 worldScale) {
     if (o.mesh && o.mesh->shape == content::Shape::Plane) half.y = 0.01f;
     return half;
 }
+std::uint64_t userOf(ObjectRef ref) { return (std::uint64_t(ref.slot) << 32) | ref.generation; }
 }  // namespace
 
-ObjectRef Engine::objectOfBody(std::uint64_t user) const {
+PhysicsBodies::PhysicsBodies(World& world) : world_(world), physics_(std::make_unique<phys::PhysicsWorld>()) {}
+
+PhysicsBodies::~PhysicsBodies() = default;
+
+void PhysicsBodies::reset() { physics_ = std::make_unique<phys::PhysicsWorld>(); }
+
+ObjectRef PhysicsBodies::objectOf(std::uint64_t user) const {
     ObjectRef r{static_cast<std::uint32_t>(user >> 32), static_cast<std::uint32_t>(user & 0xffffffffu)};
     return world_.get(r) ? r : ObjectRef{};
 }
 
-void Engine::enterBody(ObjectRef ref) {
+void PhysicsBodies::enter(ObjectRef ref) {
     Object* o = world_.get(ref);
     if (!o || !o->body || o->body->id != 0) return;
     phys::BodyDesc d;
@@ -37,56 +44,73 @@ void Engine::enterBody(ObjectRef ref) {
     o->body->id = physics_->add(d);
 }
 
-void Engine::leaveBody(ObjectRef ref) {
+void PhysicsBodies::leave(ObjectRef ref) {
     Object* o = world_.get(ref);
     if (!o || !o->body || o->body->id == 0) return;
     physics_->remove(o->body->id);
     o->body->id = 0;
 }
 
-void Engine::refreshBodies(ObjectRef ref) {
+void PhysicsBodies::refresh(ObjectRef ref) {
     Object* o = world_.get(ref);
     if (!o) return;
     if (o->body) {
-        if (world_.activeInScene(ref) && !o->removing) enterBody(ref);
-        else leaveBody(ref);
+        if (world_.activeInScene(ref) && !o->removing) enter(ref);
+        else leave(ref);
     }
-    for (ObjectRef child : std::vector<ObjectRef>(o->children)) refreshBodies(child);
+    for (ObjectRef child : std::vector<ObjectRef>(o->children)) refresh(child);
 }
 
-void Engine::syncBodyFromObject(ObjectRef ref) {
+void PhysicsBodies::syncFromObject(ObjectRef ref) {
     Object* o = world_.get(ref);
     if (!o) return;
     if (o->body && o->body->id) physics_->setPose(o->body->id, {world_.worldPosition(ref), world_.worldRotation(ref)});
-    for (ObjectRef child : std::vector<ObjectRef>(o->children)) syncBodyFromObject(child);
+    for (ObjectRef child : std::vector<ObjectRef>(o->children)) syncFromObject(child);
 }
 
-void Engine::pushBody(ObjectRef ref, glm::vec3 worldDelta) {
+void PhysicsBodies::push(ObjectRef ref, glm::vec3 worldDelta) {
     Object* o = world_.get(ref);
     if (!o) return;
     if (o->body && o->body->id && o->body->kind == content::Body::Dynamic) physics_->queueMove(o->body->id, worldDelta);
-    else syncBodyFromObject(ref);
+    else syncFromObject(ref);
 }
 
-void Engine::stepPhysics() {
+ObjectRef PhysicsBodies::firstHit(glm::vec3 from, glm::vec3 to) const { return objectOf(physics_->raycast(from, to)); }
+
+std::vector<ObjectRef> PhysicsBodies::inSphere(glm::vec3 centre, float radius) const {
+    std::vector<ObjectRef> found;
+    for (std::uint64_t user : physics_->bodiesInSphere(centre, radius)) {
+        ObjectRef r = objectOf(user);
+        if (world_.get(r)) found.push_back(r);
+    }
+    return found;
+}
+
+void PhysicsBodies::explode(ObjectRef ref, float strength, glm::vec3 centre, float radius, float upward) {
+    const Object* o = world_.get(ref);
+    if (!o || !o->body || !o->body->id) return;
+    physics_->explosionImpulse(o->body->id, strength, centre, radius, upward);
+}
+
+void PhysicsBodies::step(float seconds) {
     auto start = std::chrono::steady_clock::now();
-    physics_->step(frameTime_);
+    physics_->step(seconds);
     for (std::uint64_t user : physics_->awakeBodies()) {
-        ObjectRef r = objectOfBody(user);
+        ObjectRef r = objectOf(user);
         Object* o = world_.get(r);
         if (!o || !o->body || !o->body->id) continue;
         phys::Pose p = physics_->pose(o->body->id);
         world_.setWorldPosition(r, p.position);
         world_.setWorldRotation(r, p.rotation);
     }
-    physicsSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    stepSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     deliverContacts();
 }
 
-void Engine::deliverContacts() {
+void PhysicsBodies::deliverContacts() {
     auto tell = [this](ObjectRef self, ObjectRef other, bool trigger) {
         if (!world_.activeInScene(self)) return;
-        eachBehaviour(self, [&](Behaviour& b) {
+        eachBehaviour(world_, self, [&](Behaviour& b) {
             if (trigger) b.onVolumeEntered(other);
             else b.onContact(other);
         });
@@ -95,13 +119,13 @@ void Engine::deliverContacts() {
     auto contacts = physics_->contactsBegun();
     auto entries = physics_->triggerEntries();
     for (const auto& c : contacts) {
-        ObjectRef a = objectOfBody(c.a), b = objectOfBody(c.b);
+        ObjectRef a = objectOf(c.a), b = objectOf(c.b);
         if (!a || !b) continue;
         tell(a, b, false);
         tell(b, a, false);
     }
     for (const auto& e : entries) {
-        ObjectRef t = objectOfBody(e.trigger), other = objectOfBody(e.other);
+        ObjectRef t = objectOf(e.trigger), other = objectOf(e.other);
         if (t && other) tell(t, other, true);
     }
 }

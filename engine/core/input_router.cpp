@@ -1,13 +1,13 @@
-// Input routing: a press goes to the topmost widget under the pointer, else to the
-// object under it seen from the current camera; its release goes to whatever the press
-// began on. Every finger is its own pointer; keys belong to the scene they went down in.
-#include "engine/core/engine.h"
+#include "engine/core/input_router.h"
+
+#include "engine/core/behaviour_loop.h"
 #include "engine/core/local_ads.h"
-#include "engine/physics/physics_world.h"
-#include "engine/render/frame.h"
+#include "engine/core/scene_list.h"
+#include "engine/core/screen_layout.h"
+#include "engine/core/services.h"
 
 #include <algorithm>
-#include <cmath>
+#include <set>
 
 namespace bt::engine {
 
@@ -18,12 +18,23 @@ constexpr int keyPointerBase = 1 << 21;
 int keyPointer(std::string_view key) { return keyPointerBase + static_cast<int>(std::hash<std::string_view>{}(key) & 0xffff); }
 }  // namespace
 
-void Engine::routeInput() {
+void InputRouter::route(const std::function<ObjectRef(float x, float y)>& objectAt) {
     std::vector<InputEvent> events;
-    events.swap(input_);
+    events.swap(queue_);
+    // A key that goes down and up between two frames (a phone's back button, a quick tap on
+    // a slow frame) still counts as held for one frame: its release, and whatever follows it
+    // for that key, waits for the next frame.
+    std::set<std::string, std::less<>> wentDown, waiting;
     for (const InputEvent& e : events) {
+        const bool keyEvent = e.type == InputEvent::Type::KeyDown || e.type == InputEvent::Type::KeyUp;
+        if (keyEvent && (waiting.count(e.name) || (e.type == InputEvent::Type::KeyUp && wentDown.count(e.name)))) {
+            waiting.insert(e.name);
+            queue_.push_back(e);
+            continue;
+        }
+        if (e.type == InputEvent::Type::KeyDown) wentDown.insert(e.name);
         switch (e.type) {
-            case InputEvent::Type::PointerDown: pointerDown(e.pointer, e.x, e.y); break;
+            case InputEvent::Type::PointerDown: pointerDown(e.pointer, e.x, e.y, objectAt); break;
             case InputEvent::Type::PointerUp: pointerUp(e.pointer, e.x, e.y); break;
             case InputEvent::Type::PointerMove: pointerMove(e.pointer, e.x, e.y); break;
             case InputEvent::Type::PressObject:
@@ -32,7 +43,7 @@ void Engine::routeInput() {
                 ObjectRef target = e.target.generation ? e.target : world_.findByName(e.name);
                 const Object* o = world_.get(target);
                 if (!o || !world_.activeInScene(target) || (widget && !o->widget) || (!widget && !o->body)) {
-                    log(std::string("no ") + (widget ? "widget" : "object") + " \"" + e.name + "\" to press");
+                    services_.log(std::string("no ") + (widget ? "widget" : "object") + " \"" + e.name + "\" to press");
                     break;
                 }
                 int pointer = freeScriptPointer();
@@ -51,15 +62,15 @@ void Engine::routeInput() {
                     break;
                 }
                 if (pointer < 0) {
-                    log("\"" + e.name + "\" is not pressed, nothing to release");
+                    services_.log("\"" + e.name + "\" is not pressed, nothing to release");
                     break;
                 }
                 release(pointer, true);  // as a finger lifted over it
                 break;
             }
             case InputEvent::Type::KeyDown: {
-                if (keys_.count(e.name) && keys_.find(e.name)->second == sceneSerial_) break;
-                keys_[e.name] = sceneSerial_;
+                if (keys_.count(e.name) && keys_.find(e.name)->second == scenes_.serial()) break;
+                keys_[e.name] = scenes_.serial();
                 for (ObjectRef r : world_.order()) {
                     const Object* o = world_.get(r);
                     if (o && o->holdKey && o->holdKey->key == e.name && world_.activeInScene(r)) {
@@ -77,7 +88,7 @@ void Engine::routeInput() {
                 ObjectRef bar = world_.findByName(e.name);
                 Object* o = world_.get(bar);
                 if (!o || !o->scrollbar) {
-                    log("script: no scrollbar \"" + e.name + "\"");
+                    services_.log("script: no scrollbar \"" + e.name + "\"");
                     break;
                 }
                 setScrollFromPlayer(bar, e.value);
@@ -87,7 +98,12 @@ void Engine::routeInput() {
     }
 }
 
-int Engine::freeScriptPointer() {
+bool InputRouter::keyHeld(std::string_view key) const {
+    auto it = keys_.find(key);
+    return it != keys_.end() && it->second == scenes_.serial();
+}
+
+int InputRouter::freeScriptPointer() {
     // Taken in turn, so thousands of presses held at once cost one step each.
     constexpr int span = keyPointerBase - scriptPointerBase;
     int pointer = 0;
@@ -98,7 +114,7 @@ int Engine::freeScriptPointer() {
     return pointer;
 }
 
-int Engine::heldScriptPointer(std::string_view name, ObjectRef target) {
+int InputRouter::heldScriptPointer(std::string_view name, ObjectRef target) {
     auto entry = scriptPresses_.find(name);
     if (entry == scriptPresses_.end()) return -1;
     // The oldest press still held on a live object of that name (on that very object when
@@ -120,7 +136,7 @@ int Engine::heldScriptPointer(std::string_view name, ObjectRef target) {
     return found;
 }
 
-void Engine::forgetScriptPress(int pointer, ObjectRef target) {
+void InputRouter::forgetScriptPress(int pointer, ObjectRef target) {
     const Object* o = world_.get(target);
     if (!o) return;  // left for heldScriptPointer to drop
     auto entry = scriptPresses_.find(o->name);
@@ -129,47 +145,28 @@ void Engine::forgetScriptPress(int pointer, ObjectRef target) {
     if (entry->second.empty()) scriptPresses_.erase(entry);
 }
 
-void Engine::setScrollFromPlayer(ObjectRef bar, float position) {
+void InputRouter::setScrollFromPlayer(ObjectRef bar, float position) {
     Object* o = world_.get(bar);
     if (!o || !o->scrollbar) return;
     float before = o->scrollbar->position;
-    o->scrollbar->position = snapScroll(*o->scrollbar, position);
+    o->scrollbar->position = o->scrollbar->snap(position);
     if (o->scrollbar->position != before && o->scrollbar->onChange) o->scrollbar->onChange();
 }
 
-float Engine::snapScroll(const ScrollbarPart& bar, float position) {
-    float p = std::clamp(position, 0.f, 1.f);
-    if (bar.steps > 1) p = std::round(p * static_cast<float>(bar.steps - 1)) / static_cast<float>(bar.steps - 1);
-    return p;
-}
-
-ObjectRef Engine::widgetAt(float x, float y) const {
+ObjectRef InputRouter::widgetAt(float x, float y) const {
     const auto& order = world_.order();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const Object* o = world_.get(*it);
         if (!o || !o->widget || !world_.activeInScene(*it)) continue;
         // A widget takes presses where it shows; a hidden image lets them through.
         bool target = o->image ? o->image->enabled : (o->button || o->scrollbar);
-        if (target && inside(widgetRect(*it), x, y)) return *it;
+        if (target && inside(layout_.widgetRect(*it), x, y)) return *it;
     }
     return {};
 }
 
-ObjectRef Engine::objectAt(float x, float y) const {
-    ObjectRef camera = currentCamera();
-    const Object* c = world_.get(camera);
-    if (!c) return {};
-    render::CameraView view{world_.worldPosition(camera), world_.worldRotation(camera), c->camera->fieldOfView};
-    float w = static_cast<float>(screenWidth()), h = static_cast<float>(screenHeight());
-    glm::mat4 inv = glm::inverse(render::projectionMatrix(view, w / h) * render::viewMatrix(view));
-    float nx = 2.f * x / w - 1.f, ny = 1.f - 2.f * y / h;
-    glm::vec4 nearP = inv * glm::vec4(nx, ny, -1.f, 1.f), farP = inv * glm::vec4(nx, ny, 1.f, 1.f);
-    glm::vec3 from = glm::vec3(nearP) / nearP.w, to = glm::vec3(farP) / farP.w;
-    return objectOfBody(physics_->raycast(from, to));
-}
-
-void Engine::pointerDown(int pointer, float x, float y) {
-    if (ads_->consumesPointer(x, y)) return;
+void InputRouter::pointerDown(int pointer, float x, float y, const std::function<ObjectRef(float, float)>& objectAt) {
+    if (services_.ads().consumesPointer(x, y, layout_.width(), layout_.uiScale())) return;
     if (ObjectRef w = widgetAt(x, y)) {
         press(pointer, w, true);
         if (world_.get(w)->scrollbar) dragScrollbar(w, x, y);
@@ -178,21 +175,21 @@ void Engine::pointerDown(int pointer, float x, float y) {
     }
 }
 
-void Engine::pointerUp(int pointer, float x, float y) {
+void InputRouter::pointerUp(int pointer, float x, float y) {
     auto it = pointers_.find(pointer);
     if (it == pointers_.end()) return;
-    release(pointer, it->second.widget && inside(widgetRect(it->second.target), x, y));
+    release(pointer, it->second.widget && inside(layout_.widgetRect(it->second.target), x, y));
 }
 
-void Engine::pointerMove(int pointer, float x, float y) {
+void InputRouter::pointerMove(int pointer, float x, float y) {
     auto it = pointers_.find(pointer);
     if (it == pointers_.end()) return;
     const Object* o = world_.get(it->second.target);
     if (o && o->scrollbar) dragScrollbar(it->second.target, x, y);
 }
 
-void Engine::dragScrollbar(ObjectRef bar, float x, float) {
-    Rect r = widgetRect(bar);
+void InputRouter::dragScrollbar(ObjectRef bar, float x, float) {
+    Rect r = layout_.widgetRect(bar);
     const Object* o = world_.get(bar);
     if (!o || r.w <= 0) return;
     float handle = r.w * o->scrollbar->handleSize;
@@ -200,24 +197,24 @@ void Engine::dragScrollbar(ObjectRef bar, float x, float) {
     setScrollFromPlayer(bar, travel > 0 ? (x - r.x - handle / 2) / travel : 0.f);
 }
 
-void Engine::press(int pointer, ObjectRef target, bool isWidget) {
-    pointers_[pointer] = Held{target, isWidget, sceneSerial_};
+void InputRouter::press(int pointer, ObjectRef target, bool isWidget) {
+    pointers_[pointer] = Held{target, isWidget, scenes_.serial()};
     Object* o = world_.get(target);
     if (!o) return;
     if (o->button) ++o->button->pressedBy;
-    eachBehaviour(target, [](Behaviour& b) { b.onPress(); });
+    eachBehaviour(world_, target, [](Behaviour& b) { b.onPress(); });
 }
 
-void Engine::release(int pointer, bool clicked) {
+void InputRouter::release(int pointer, bool clicked) {
     auto it = pointers_.find(pointer);
     if (it == pointers_.end()) return;
     Held held = it->second;
     pointers_.erase(it);
     if (pointer >= scriptPointerBase && pointer < keyPointerBase) forgetScriptPress(pointer, held.target);
     Object* o = world_.get(held.target);
-    if (!o || held.scene != sceneSerial_) return;
+    if (!o || held.scene != scenes_.serial()) return;
     if (o->button && o->button->pressedBy > 0) --o->button->pressedBy;
-    eachBehaviour(held.target, [](Behaviour& b) { b.onRelease(); });
+    eachBehaviour(world_, held.target, [](Behaviour& b) { b.onRelease(); });
     o = world_.get(held.target);
     if (clicked && o && o->button && o->button->onClick && world_.activeInScene(held.target)) o->button->onClick();
 }

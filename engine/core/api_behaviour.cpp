@@ -1,5 +1,7 @@
-#include "engine/core/behaviour_access.h"
+// Behaviours as the game sees them: their routines and the behaviours of an object.
+#include "platform/behaviour_access.h"
 #include "engine/core/engine.h"
+#include "engine/core/running_engine.h"
 
 #include <algorithm>
 
@@ -24,6 +26,13 @@ void NextFrame::await_suspend(Routine::Handle h) const noexcept {
     auto& e = engine::Engine::current();
     h.promise().wakeAt = e.clock();
     h.promise().wakeFrame = e.frameNumber() + 1;
+}
+
+std::vector<Behaviour*> behavioursOf(ObjectRef object) {
+    std::vector<Behaviour*> found;
+    if (engine::Object* o = engine::runningObject(object))
+        for (auto& b : o->behaviours) found.push_back(b.get());
+    return found;
 }
 
 Behaviour::~Behaviour() { destroyAll(routines_); }

@@ -1,4 +1,4 @@
-#include "scenes/bomb_widgets.h"
+#include "scenes/widget_kit.h"
 
 #include "scenes/assets/library.h"
 
@@ -16,6 +16,13 @@ ObjectRef imageWidget(std::string_view name, ObjectRef parent, const Layout& lay
     return o;
 }
 
+ObjectRef imageButton(std::string_view name, ObjectRef parent, const Layout& layout, Sprite sprite, Colour colour,
+                      std::function<void()> onClick) {
+    ObjectRef b = imageWidget(name, parent, layout, sprite, colour);
+    addButton(b, std::move(onClick));
+    return b;
+}
+
 ObjectRef textWidget(std::string_view name, ObjectRef parent, const Layout& layout, std::string text, float fontPixels,
                      Colour colour, TextAlign align) {
     ObjectRef o = createObject(name, parent);
@@ -27,8 +34,7 @@ ObjectRef textWidget(std::string_view name, ObjectRef parent, const Layout& layo
 ObjectRef captionButton(std::string_view name, ObjectRef parent, const Layout& layout, Colour colour,
                         std::string_view caption, std::string text, float fontPixels, std::function<void()> onClick,
                         Colour textColour) {
-    ObjectRef b = imageWidget(name, parent, layout, assets::library().button, colour);
-    addButton(b, std::move(onClick));
+    ObjectRef b = imageButton(name, parent, layout, assets::library().button, colour, std::move(onClick));
     // The picture's lip takes its lowest part; the caption sits on the face above it.
     textWidget(caption, b, Layout{{0.5f, 0.45f}, {0.5f, 0.5f}, {}, {layout.size.x - 24, layout.size.y * 0.7f}, false},
                std::move(text), fontPixels, textColour);

@@ -1,0 +1,16 @@
+// Text set in the system font for pictures made in code. It needs no running game, so
+// pictures can be drawn (and tested) on their own.
+#include "engine/render/text_raster.h"
+#include "platform/lettering.h"
+
+namespace bt::content {
+
+Picture letteringPicture(const std::string& utf8, float pixelHeight) {
+    render::TextRaster raster;
+    std::string message;
+    if (!raster.open(message)) return {};
+    render::Bitmap ink = raster.render(utf8, pixelHeight, render::Align::Centre, glm::vec4(1.f));
+    return {ink.width, ink.height, std::move(ink.rgba)};
+}
+
+}  // namespace bt::content

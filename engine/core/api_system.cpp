@@ -1,0 +1,53 @@
+// The system as the game sees it: language, web links, quitting and the configuration.
+#include "engine/core/config_file.h"
+#include "engine/core/running_engine.h"
+#include "platform/system.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace bt {
+
+using engine::runningEngine;
+using engine::runningServices;
+using engine::Trace;
+
+std::string systemLanguage() { return runningServices() ? runningServices()->language() : std::string("en"); }
+
+void openWebLink(std::string_view url) {
+    engine::Services* s = runningServices();
+    if (!s) return;
+    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+        s->log("refused to open a link that is not http or https: " + std::string(url));
+        return;
+    }
+    s->emit("url", Trace::Event().str("url", url));
+    if (!s->headless() && SDL_OpenURL(std::string(url).c_str()) != 0) s->log(std::string("could not open the link: ") + SDL_GetError());
+}
+
+void quitApplication() {
+    if (!runningEngine()) return;
+    runningServices()->emit("quit", {});
+    runningEngine()->requestQuit();
+}
+
+void exitProcess() {
+    bool traced = true;
+    if (engine::Services* s = runningServices()) {
+        s->emit("exit", {});
+        s->trace().close();
+        traced = s->trace().failure().empty();
+    }
+    std::_Exit(traced ? 0 : 1);
+}
+
+bool autoplayRequested() { return runningServices() && runningServices()->autoplay(); }
+
+// A key that the configuration in use does not set keeps the shipped value.
+std::string configValue(std::string_view key, std::string_view fallback) {
+    std::string shipped = engine::ConfigFile::builtIn().get(key, fallback);
+    return runningServices() ? runningServices()->config(key, shipped) : shipped;
+}
+
+}  // namespace bt

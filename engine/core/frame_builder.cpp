@@ -1,0 +1,100 @@
+#include "engine/core/frame_builder.h"
+
+#include "engine/core/asset_registry.h"
+#include "engine/core/local_ads.h"
+#include "engine/core/screen_layout.h"
+#include "engine/render/frame.h"
+
+#include <algorithm>
+#include <string>
+
+namespace bt::engine {
+
+namespace {
+glm::vec4 toGlm(Colour c) { return {c.r, c.g, c.b, c.a}; }
+}  // namespace
+
+void FrameBuilder::build(render::Frame& frame) {
+    frame.clearColour = toGlm(sky_);
+    frame.lightDirection = lightDirection_;
+    ObjectRef cam = layout_.currentCamera();
+    if (const Object* c = world_.get(cam))
+        frame.camera = {world_.worldPosition(cam), world_.worldRotation(cam), c->camera->fieldOfView};
+    float aspect = static_cast<float>(layout_.width()) / static_cast<float>(layout_.height());
+    glm::mat4 projection = render::projectionMatrix(frame.camera, aspect);
+    glm::mat4 viewProj = projection * render::viewMatrix(frame.camera);
+    float s = layout_.uiScale();
+
+    for (ObjectRef r : world_.order()) {
+        const Object* o = world_.get(r);
+        if (!o || !world_.activeInScene(r)) continue;
+        if (o->mesh) {
+            frame.meshes.push_back({static_cast<render::Mesh>(o->mesh->shape), world_.worldMatrix(r),
+                                    toGlm(o->mesh->colour), o->mesh->wood});
+            if (r == outlined) frame.outlined.push_back(frame.meshes.back());
+        }
+        if (o->sprite && o->sprite->visible && o->sprite->sprite.id) {
+            glm::mat4 m = glm::scale(world_.worldMatrix(r), glm::vec3(o->sprite->worldSize.x, o->sprite->worldSize.y, 1.f));
+            frame.sprites.push_back({m, assets_.texture(o->sprite->sprite), glm::vec4(1.f)});
+        }
+        if (o->effect) {
+            frame.effects.push_back({static_cast<render::EffectKind>(o->effect->effect), world_.worldPosition(r),
+                                     static_cast<float>(time_.clock - o->effect->bornAt)});
+        }
+        if (o->image && o->image->enabled && o->widget) {
+            Rect rc = layout_.widgetRect(r);
+            Sprite sp = o->image->overrideSprite.id ? o->image->overrideSprite : o->image->sprite;
+            glm::vec4 col = toGlm(o->image->colour);
+            if (o->button && o->button->pressedBy > 0) col = glm::vec4(glm::vec3(col) * 0.7f, col.a);
+            frame.ui.push_back({render::UiDraw::Kind::Rect, rc.x, rc.y, rc.w, rc.h, col, assets_.texture(sp), {}, 0, {}});
+        }
+        if (o->scrollbar && o->widget) {
+            Rect rc = layout_.widgetRect(r);
+            const ScrollbarPart& b = *o->scrollbar;
+            float hw = rc.w * std::clamp(b.handleSize, 0.f, 1.f);
+            float hx = rc.x + (rc.w - hw) * b.position;
+            frame.ui.push_back({render::UiDraw::Kind::Rect, hx, rc.y, hw, rc.h, {1.f, 0.85f, 0.55f, 1.f}, 0, {}, 0, {}});
+        }
+        if (o->text && o->text->enabled && !o->text->text.empty()) {
+            const TextPart& t = *o->text;
+            if (t.worldHeight > 0) {
+                glm::vec4 clip = viewProj * glm::vec4(world_.worldPosition(r), 1.f);
+                if (clip.w <= 0.05f) continue;
+                glm::vec3 ndc = glm::vec3(clip) / clip.w;
+                float h = static_cast<float>(layout_.height());
+                float px = t.worldHeight * projection[1][1] / clip.w * h / 2;
+                float x = (ndc.x + 1) / 2 * static_cast<float>(layout_.width()), y = (1 - ndc.y) / 2 * h;
+                frame.ui.push_back({render::UiDraw::Kind::Text, x - px * 6, y - px, px * 12, px * 2, toGlm(t.colour), 0, t.text, px,
+                                    render::Align::Centre});
+            } else {
+                Rect rc = layout_.widgetRect(r);
+                frame.ui.push_back({render::UiDraw::Kind::Text, rc.x, rc.y, rc.w, rc.h, toGlm(t.colour), 0, t.text, t.fontPixels * s,
+                                    static_cast<render::Align>(t.align)});
+            }
+        }
+    }
+    // Desktop players can hold the hold buttons with keys; say which, small, in a corner.
+    std::string hints;
+    for (ObjectRef r : world_.order()) {
+        const Object* o = world_.get(r);
+        if (!o || !o->holdKey || o->holdKey->hint.empty() || !world_.activeInScene(r)) continue;
+        if (hints.find(o->holdKey->hint) != std::string::npos) continue;
+        hints += (hints.empty() ? "" : "    ") + o->holdKey->hint;
+    }
+    if (!hints.empty()) {
+        // On a dark strip about as wide as the text, so it reads over sky and ground alike.
+        auto letters = std::count_if(hints.begin(), hints.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        float stripWidth = std::min(static_cast<float>(letters) * 10.5f * s + 20 * s, static_cast<float>(layout_.width()) - 16 * s);
+        frame.ui.push_back({render::UiDraw::Kind::Rect, 8 * s, 6 * s, stripWidth, 28 * s, {0.05f, 0.06f, 0.1f, 0.6f}, 0, {}, 0, {}});
+        frame.ui.push_back({render::UiDraw::Kind::Text, 18 * s, 7 * s, stripWidth - 20 * s, 26 * s, {1, 1, 1, 1}, 0, hints,
+                            18 * s, render::Align::Left});
+    }
+    // Immediate-mode drawings: lower orders over higher ones, in call order within one order.
+    std::vector<ScreenDraw> draws = screenDraws_;
+    std::stable_sort(draws.begin(), draws.end(), [](const ScreenDraw& a, const ScreenDraw& b) { return a.order > b.order; });
+    for (const ScreenDraw& d : draws)
+        frame.ui.push_back({render::UiDraw::Kind::Rect, d.rect.x, d.rect.y, d.rect.w, d.rect.h, toGlm(d.tint), assets_.texture(d.sprite), {}, 0, {}});
+    ads_.draw(frame, layout_.width(), layout_.height(), s);
+}
+
+}  // namespace bt::engine

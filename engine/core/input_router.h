@@ -1,0 +1,62 @@
+#pragma once
+// Input routing: a press goes to the topmost widget under the pointer, else to the
+// object under it seen from the current camera; its release goes to whatever the press
+// began on. Every finger is its own pointer; presses by name (scripts, bots) get
+// pointers of their own; keys belong to the scene they went down in.
+#include "engine/core/input_events.h"
+#include "engine/core/world.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bt::engine {
+
+class ScreenLayout;
+class SceneList;
+class Services;
+
+class InputRouter {
+public:
+    // Every one must outlive the router.
+    InputRouter(World& world, Services& services, const ScreenLayout& layout, const SceneList& scenes)
+        : world_(world), services_(services), layout_(layout), scenes_(scenes) {}
+
+    // Queued for the next input step of the frame.
+    void push(InputEvent event) { queue_.push_back(std::move(event)); }
+    // Handles every event queued since the last step, in order; objectAt gives the scene
+    // object seen at a screen point (none when none).
+    void route(const std::function<ObjectRef(float x, float y)>& objectAt);
+    // Held, and went down in the scene in play.
+    bool keyHeld(std::string_view key) const;
+
+private:
+    void pointerDown(int pointer, float x, float y, const std::function<ObjectRef(float, float)>& objectAt);
+    void pointerUp(int pointer, float x, float y);
+    void pointerMove(int pointer, float x, float y);
+    ObjectRef widgetAt(float x, float y) const;
+    void press(int pointer, ObjectRef target, bool isWidget);
+    void release(int pointer, bool clicked);
+    void dragScrollbar(ObjectRef bar, float x, float y);
+    int freeScriptPointer();
+    int heldScriptPointer(std::string_view name, ObjectRef target);  // -1 when none
+    void forgetScriptPress(int pointer, ObjectRef target);
+    void setScrollFromPlayer(ObjectRef bar, float position);
+
+    World& world_;
+    Services& services_;
+    const ScreenLayout& layout_;
+    const SceneList& scenes_;
+    std::vector<InputEvent> queue_;
+    struct Held { ObjectRef target; bool widget = false; std::uint32_t scene = 0; };
+    std::map<int, Held> pointers_;               // what each pointer pressed
+    int nextScriptPointer_ = 0;                  // offset of the next script press's pointer
+    // Script presses by target name in pointer order, so a release by name finds its press at once.
+    std::map<std::string, std::set<int>, std::less<>> scriptPresses_;
+    std::map<std::string, std::uint32_t, std::less<>> keys_;  // held keys and the scene they went down in
+};
+
+}  // namespace bt::engine

@@ -1,0 +1,14 @@
+#include "engine/core/mixer_speaker.h"
+
+#include "engine/audio/mixer.h"
+
+namespace bt::engine {
+
+std::uint32_t MixerSpeaker::makeClip(const Synth& synth) { return mixer_.addClip(synth(mixer_.rate())); }
+std::uint32_t MixerSpeaker::play(std::uint32_t clip, bool loop, float volume) { return mixer_.play(clip, loop, volume); }
+void MixerSpeaker::pause(std::uint32_t voice) { mixer_.pause(voice); }
+void MixerSpeaker::resume(std::uint32_t voice) { mixer_.resume(voice); }
+void MixerSpeaker::stop(std::uint32_t voice) { mixer_.stop(voice); }
+void MixerSpeaker::setVolume(std::uint32_t voice, float volume) { mixer_.setVolume(voice, volume); }
+
+}  // namespace bt::engine

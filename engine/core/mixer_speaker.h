@@ -1,0 +1,23 @@
+#pragma once
+// The speaker of a run whose audio device opened: sounds played by the mixer.
+#include "engine/core/backends.h"
+
+namespace bt::audio { class Mixer; }
+
+namespace bt::engine {
+
+class MixerSpeaker final : public Speaker {
+public:
+    explicit MixerSpeaker(audio::Mixer& mixer) : mixer_(mixer) {}  // open, and outliving the speaker
+    std::uint32_t makeClip(const Synth& synth) override;
+    std::uint32_t play(std::uint32_t clip, bool loop, float volume) override;
+    void pause(std::uint32_t voice) override;
+    void resume(std::uint32_t voice) override;
+    void stop(std::uint32_t voice) override;
+    void setVolume(std::uint32_t voice, float volume) override;
+
+private:
+    audio::Mixer& mixer_;
+};
+
+}  // namespace bt::engine

@@ -1,0 +1,79 @@
+#pragma once
+// The game's services, one bundle for the run: the trace and log, the settings on disk,
+// the configuration, the random sources, the language and the local ad service.
+#include "engine/core/ad_host.h"
+#include "engine/core/frame_clock.h"
+#include "engine/core/trace.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace bt::engine {
+
+class SettingsStore;
+class ConfigFile;
+class LocalAds;
+
+struct ServicesSetup {
+    std::optional<std::uint32_t> seed;
+    std::string language;                 // "" = from the environment
+    std::filesystem::path dataDir;        // "" = the user's data folder
+    std::filesystem::path configFile;     // "" = none: every value is the built-in one
+    std::filesystem::path traceFile;      // "" = no trace
+    bool headless = true;
+    bool autoplay = false;
+};
+
+class Services : public AdHost {
+public:
+    // Stamps trace events with the times in clock, which must outlive the services.
+    Services(const ServicesSetup& setup, const FrameClock& clock);
+    ~Services() override;
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+
+    // Empty, or why the run cannot start (an unreadable config file, an unwritable trace).
+    const std::string& error() const { return error_; }
+
+    Trace& trace() { return *trace_; }
+    double clock() const override { return clock_.clock; }
+    void emit(std::string_view ev, const Trace::Event& fields) override;
+    // A log line: traced and written to stderr.
+    void log(std::string_view line);
+
+    // Settings: a failed write is logged and the value kept for this run; every write is traced.
+    std::optional<int> setting(std::string_view key) const;
+    void setSetting(std::string_view key, int value);
+    std::string config(std::string_view key, std::string_view fallback) const;
+
+    const std::string& language() const { return language_; }
+    bool headless() const { return headless_; }
+    bool autoplay() const { return autoplay_; }
+    // A seed for a new random source: from the run's seed when there is one, else the clock.
+    std::uint64_t nextSeed();
+    // A uniform draw from [minInclusive, maxExclusive); an empty range gives minInclusive.
+    int sharedRandom(int minInclusive, int maxExclusive);
+
+    LocalAds& ads() { return *ads_; }
+
+private:
+    const FrameClock& clock_;
+    std::string error_;
+    std::unique_ptr<Trace> trace_;
+    std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<ConfigFile> config_;
+    std::unique_ptr<LocalAds> ads_;
+    std::optional<std::uint32_t> seed_;
+    std::mt19937_64 sharedRandom_;
+    std::uint64_t seedCounter_ = 0;
+    std::string language_;
+    bool headless_ = true;
+    bool autoplay_ = false;
+};
+
+}  // namespace bt::engine

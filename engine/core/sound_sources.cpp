@@ -1,0 +1,54 @@
+#include "engine/core/sound_sources.h"
+
+#include "engine/core/asset_registry.h"
+#include "engine/core/backends.h"
+#include "engine/core/services.h"
+
+namespace bt::engine {
+
+void SoundSources::play(ObjectRef ref) {
+    Object* o = world_.get(ref);
+    if (!o || !o->sound) return;
+    SoundPart& s = *o->sound;
+    services_.emit("sound", Trace::Event().str("object", o->name).str("action", "play").num("value", s.volume));
+    if (s.paused && s.voice) {
+        speaker_.resume(s.voice);
+    } else {
+        if (s.voice) speaker_.stop(s.voice);
+        s.voice = 0;
+        if (std::uint32_t clip = assets_.clip(s.clip)) s.voice = speaker_.play(clip, s.loop, s.volume);
+    }
+    s.playing = true;
+    s.paused = false;
+}
+
+void SoundSources::pause(ObjectRef ref) {
+    Object* o = world_.get(ref);
+    if (!o || !o->sound) return;
+    services_.emit("sound", Trace::Event().str("object", o->name).str("action", "pause").num("value", o->sound->volume));
+    if (o->sound->voice) speaker_.pause(o->sound->voice);
+    if (o->sound->playing) o->sound->paused = true;
+    o->sound->playing = false;
+}
+
+void SoundSources::stop(ObjectRef ref) {
+    Object* o = world_.get(ref);
+    if (!o || !o->sound) return;
+    if (o->sound->voice) speaker_.stop(o->sound->voice);
+    o->sound->voice = 0;
+    o->sound->playing = o->sound->paused = false;
+}
+
+void SoundSources::setVolume(ObjectRef ref, float volume) {
+    Object* o = world_.get(ref);
+    if (!o || !o->sound) return;
+    services_.emit("sound", Trace::Event().str("object", o->name).str("action", "volume").num("value", volume));
+    o->sound->volume = volume;
+    if (o->sound->voice) speaker_.setVolume(o->sound->voice, volume);
+}
+
+void SoundSources::stopAll() {
+    for (ObjectRef r : world_.order()) stop(r);
+}
+
+}  // namespace bt::engine

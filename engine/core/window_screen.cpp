@@ -1,0 +1,43 @@
+#include "engine/core/window_screen.h"
+
+#include "engine/render/frame.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+
+namespace bt::engine {
+
+WindowScreen::WindowScreen(render::Window& window, render::Renderer& renderer) : window_(window), renderer_(renderer) {}
+
+WindowScreen::~WindowScreen() = default;
+
+int WindowScreen::width() const {
+    int w = 0, h = 0;
+    window_.size(w, h);
+    return w > 0 ? w : NullScreen::defaultWidth;
+}
+
+int WindowScreen::height() const {
+    int w = 0, h = 0;
+    window_.size(w, h);
+    return h > 0 ? h : NullScreen::defaultHeight;
+}
+
+std::uint32_t WindowScreen::makeTexture(const std::function<content::Picture()>& draw) {
+    content::Picture p = draw();
+    render::Bitmap b{p.width, p.height, std::move(p.rgba)};
+    return b.empty() ? 0 : renderer_.upload(b);
+}
+
+bool WindowScreen::present(const std::function<void(render::Frame&)>& build) {
+    if (!lastFrame_) lastFrame_ = std::make_unique<render::Frame>();
+    *lastFrame_ = render::Frame{};
+    build(*lastFrame_);
+    renderer_.draw(*lastFrame_, width(), height());
+    return true;
+}
+
+void WindowScreen::presentAgain() {
+    if (lastFrame_) renderer_.draw(*lastFrame_, width(), height());
+}
+
+}  // namespace bt::engine

@@ -1,0 +1,81 @@
+// Sprites and sound clips are made on first use, once, and only where they can be
+// shown or heard; none and unknown ids read as none.
+#include "engine/core/asset_registry.h"
+
+#include <gtest/gtest.h>
+
+namespace bt::testing {
+namespace {
+
+// A screen and speaker that count what they are asked to make.
+struct CountingScreen : engine::Screen {
+    int made = 0;
+    int width() const override { return 640; }
+    int height() const override { return 360; }
+    std::uint32_t makeTexture(const std::function<content::Picture()>& draw) override {
+        content::Picture p = draw();
+        return p.width > 0 ? static_cast<std::uint32_t>(++made) : 0;
+    }
+    bool present(const std::function<void(render::Frame&)>&) override { return false; }
+    void presentAgain() override {}
+};
+
+struct CountingSpeaker : engine::Speaker {
+    int made = 0;
+    std::uint32_t makeClip(const Synth& synth) override { return synth(48000).empty() ? 0 : static_cast<std::uint32_t>(++made); }
+    std::uint32_t play(std::uint32_t, bool, float) override { return 0; }
+    void pause(std::uint32_t) override {}
+    void resume(std::uint32_t) override {}
+    void stop(std::uint32_t) override {}
+    void setVolume(std::uint32_t, float) override {}
+};
+
+content::Picture onePixel() { return {1, 1, {255, 255, 255, 255}}; }
+
+TEST(AssetRegistry, EachAssetIsMadeOnceOnFirstUse) {
+    CountingScreen screen;
+    CountingSpeaker speaker;
+    engine::AssetRegistry assets(screen, speaker);
+    Sprite a = assets.addSprite("a", onePixel);
+    Sprite b = assets.addSprite("b", onePixel);
+    content::SoundClip click = assets.addSound("click", [](int rate) { return std::vector<float>(rate / 100, 0.5f); });
+    EXPECT_EQ(screen.made, 0) << "nothing is drawn before it is shown";
+
+    std::uint32_t first = assets.texture(a);
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(assets.texture(a), first) << "the texture is kept, not drawn again every frame";
+    EXPECT_NE(assets.texture(b), first);
+    EXPECT_EQ(screen.made, 2);
+
+    EXPECT_NE(assets.clip(click), 0u);
+    assets.clip(click);
+    EXPECT_EQ(speaker.made, 1);
+    EXPECT_EQ(assets.spriteName(b), "b");
+}
+
+TEST(AssetRegistry, NoneAndUnknownAssetsReadAsNone) {
+    CountingScreen screen;
+    CountingSpeaker speaker;
+    engine::AssetRegistry assets(screen, speaker);
+    assets.addSprite("a", onePixel);
+    for (Sprite s : {Sprite{}, Sprite{99}}) EXPECT_EQ(assets.texture(s), 0u);
+    for (content::SoundClip c : {content::SoundClip{}, content::SoundClip{99}}) EXPECT_EQ(assets.clip(c), 0u);
+    EXPECT_EQ(assets.spriteName(Sprite{99}), "");
+    EXPECT_EQ(screen.made + speaker.made, 0);
+}
+
+TEST(AssetRegistry, TheNullScreenAndSpeakerNeverMakeAnything) {
+    engine::NullScreen screen;
+    engine::NullSpeaker speaker;
+    engine::AssetRegistry assets(screen, speaker);
+    bool drawn = false, synthesised = false;
+    Sprite s = assets.addSprite("s", [&] { drawn = true; return onePixel(); });
+    content::SoundClip c = assets.addSound("c", [&](int) { synthesised = true; return std::vector<float>(10, 0.f); });
+    EXPECT_EQ(assets.texture(s), 0u);
+    EXPECT_EQ(assets.clip(c), 0u);
+    EXPECT_FALSE(drawn) << "headless runs never pay for pictures";
+    EXPECT_FALSE(synthesised);
+}
+
+}  // namespace
+}  // namespace bt::testing

@@ -1,0 +1,142 @@
+// Reads the includes of every source file and checks them against the layers:
+// app -> scenes -> game, ui, ads -> platform <- engine. Behaviours may include another
+// behaviour's header (for its class-wide fields); the engine never sees the game; the
+// platform sees only itself and the standard library. Tests and benchmarks may include
+// anything.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Include {
+    std::string from;  // the including file, from the source root
+    int line = 0;
+    std::string target;
+    bool quoted = false;
+};
+
+// The layer a path from the source root belongs to: game/bomb/x.h is "game".
+std::string layerOf(const std::string& path) {
+    const auto slash = path.find('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
+const std::set<std::string> behaviourLayers = {"game", "ui", "ads"};
+const std::set<std::string> checkedLayers = {"app", "scenes", "game", "ui", "ads", "platform", "engine"};
+
+// Quoted includes each layer may make.
+const std::map<std::string, std::set<std::string>> allowed = {
+    {"app", {"app", "scenes", "engine", "platform"}},  // main() starts the engine on the game's scenes
+    {"scenes", {"scenes", "game", "ui", "ads", "platform"}},
+    {"game", {"game", "ui", "ads", "platform"}},
+    {"ui", {"game", "ui", "ads", "platform"}},
+    {"ads", {"game", "ui", "ads", "platform"}},
+    {"platform", {"platform"}},
+    {"engine", {"engine", "platform"}},
+};
+
+// A standard library header: a bare name such as <vector> or <cstdint>, or one the library
+// still keeps under experimental/ (<experimental/coroutine> where <coroutine> is missing).
+bool isStandard(const std::string& target) {
+    const std::string name = target.starts_with("experimental/") ? target.substr(13) : target;
+    return name.find_first_of("./") == std::string::npos;
+}
+
+// What is wrong with one include, or "" when it keeps to the layers.
+std::string fault(const Include& inc) {
+    const std::string layer = layerOf(inc.from);
+    if (!inc.quoted) {
+        if (layer == "engine" || isStandard(inc.target)) return "";
+        return layer + " may include only standard headers in <>, not an outside library";
+    }
+    const std::string to = layerOf(inc.target);
+    if (!allowed.at(layer).contains(to)) return layer + " may not include " + (to.empty() ? inc.target : to);
+    if (behaviourLayers.contains(layer) && behaviourLayers.contains(to) && layer != to && !inc.target.ends_with(".h"))
+        return "a behaviour may include another behaviour's header only";
+    return "";
+}
+
+std::vector<Include> includesOf(const fs::path& root, const fs::path& file) {
+    static const std::regex directive(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    std::vector<Include> found;
+    std::ifstream in(file);
+    std::string text;
+    const std::string from = fs::relative(file, root).generic_string();
+    for (int line = 1; std::getline(in, text); ++line) {
+        std::smatch m;
+        if (!std::regex_search(text, m, directive)) continue;
+        Include inc{from, line, m[2], m[1] == "\""};
+        // A quoted include beside the file ("bomb_run.h") is named from the root.
+        if (inc.quoted && !fs::exists(root / inc.target) && fs::exists(file.parent_path() / inc.target))
+            inc.target = fs::relative(file.parent_path() / inc.target, root).generic_string();
+        found.push_back(inc);
+    }
+    return found;
+}
+
+std::vector<std::string> faultsUnder(const fs::path& root) {
+    std::vector<std::string> faults;
+    for (const auto& layer : checkedLayers) {
+        if (!fs::exists(root / layer)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / layer)) {
+            const auto ext = entry.path().extension();
+            if (ext != ".h" && ext != ".cpp") continue;
+            for (const Include& inc : includesOf(root, entry.path()))
+                if (std::string why = fault(inc); !why.empty())
+                    faults.push_back(inc.from + ":" + std::to_string(inc.line) + " includes " + inc.target + ": " + why);
+        }
+    }
+    return faults;
+}
+
+TEST(Layers, EveryIncludeKeepsToTheLayers) {
+    const auto faults = faultsUnder(BT_SOURCE_DIR);
+    std::string listed;
+    for (const auto& f : faults) listed += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << "includes across the layers:" << listed;
+}
+
+// The rules themselves, on a small tree that breaks each of them once.
+TEST(Layers, EachForbiddenArrowIsFound) {
+    const fs::path root = fs::temp_directory_path() / ("bt-layers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(root);
+    auto write = [&](const std::string& path, const std::string& text) {
+        fs::create_directories((root / path).parent_path());
+        std::ofstream(root / path) << text;
+    };
+    write("platform/p.h", "#include <vector>\n#include <experimental/coroutine>\n#include \"platform/q.h\"\n");
+    write("platform/q.h", "#include \"engine/core/e.h\"\n");
+    write("engine/core/e.h", "#include <SDL.h>\n#include \"platform/p.h\"\n#include \"game/bomb/b.h\"\n");
+    write("game/bomb/b.h", "#include \"platform/p.h\"\n#include \"ui/u.h\"\n#include \"engine/core/e.h\"\n");
+    write("game/bomb/b.cpp", "#include \"ui/u.cpp\"\n#include <glm/glm.hpp>\n#include <experimental/../SDL.h>\n");
+    write("ui/u.h", "#include \"scenes/s.h\"\n");
+    write("ui/u.cpp", "#include \"u.h\"\n");
+    write("scenes/s.h", "#include \"game/bomb/b.h\"\n#include \"engine/render/bitmap.h\"\n#include \"app/a.h\"\n");
+    write("app/a.h", "#include \"scenes/s.h\"\n#include \"engine/core/e.h\"\n");
+    const auto faults = faultsUnder(root);
+    fs::remove_all(root);
+    const std::vector<std::string> expected = {
+        "engine/core/e.h:3 includes game/bomb/b.h: engine may not include game",
+        "game/bomb/b.cpp:1 includes ui/u.cpp: a behaviour may include another behaviour's header only",
+        "game/bomb/b.cpp:2 includes glm/glm.hpp: game may include only standard headers in <>, not an outside library",
+        "game/bomb/b.cpp:3 includes experimental/../SDL.h: game may include only standard headers in <>, not an outside library",
+        "game/bomb/b.h:3 includes engine/core/e.h: game may not include engine",
+        "platform/q.h:1 includes engine/core/e.h: platform may not include engine",
+        "scenes/s.h:2 includes engine/render/bitmap.h: scenes may not include engine",
+        "scenes/s.h:3 includes app/a.h: scenes may not include app",
+        "ui/u.h:1 includes scenes/s.h: ui may not include scenes",
+    };
+    std::set<std::string> got(faults.begin(), faults.end());
+    EXPECT_EQ(got, std::set<std::string>(expected.begin(), expected.end()));
+}
+
+}  // namespace
