@@ -4,6 +4,10 @@
 #include "engine/core/stop_signals.h"
 #include "scenes/scene_list.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/browser/browser_loop.h"
+#endif
+
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -17,8 +21,12 @@ int main(int argc, char** argv) {
         std::printf("%s", bt::engine::usage().c_str());
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    return bt::engine::runInBrowser(*options, bt::scenes::registerAll);
+#else
     int status = bt::engine::runGame(*options, bt::scenes::registerAll);
     // The game has ended its frame and closed its files; now the caller learns why it stopped.
     bt::engine::dieOfStopSignal();
     return status;
+#endif
 }

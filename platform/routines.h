@@ -2,7 +2,7 @@
 // Timed routines: resumable steps that wait in seconds of game time or for one frame.
 // A routine's first step runs inside the call that starts it (Behaviour::startRoutine);
 // it ends when it returns, when its owner stops its routines, or with its owner.
-#include <coroutine>
+#include "platform/coroutine.h"
 #include <cstdint>
 #include <exception>
 
@@ -13,13 +13,13 @@ public:
     struct promise_type {
         double wakeAt = 0;            // clock time at which the routine may resume
         std::uint64_t wakeFrame = 0;  // and not before this frame
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine{co::coroutine_handle<promise_type>::from_promise(*this)}; }
+        co::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     explicit Routine(Handle h) : handle_(h) {}
     Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = nullptr; }

@@ -1,9 +1,9 @@
 #include "engine/core/options.h"
 
 #include "engine/core/frame_time.h"
+#include "engine/portable/real_numbers.h"
 
 #include <charconv>
-#include <cmath>
 #include <set>
 #include <string_view>
 #include <type_traits>
@@ -20,10 +20,11 @@ constexpr double maxStep = maxFrameSeconds;
 template <typename Number>
 std::optional<Number> parseNumber(std::string_view text) {
     Number value{};
-    auto [last, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc{} || last != text.data() + text.size()) return std::nullopt;
     if constexpr (std::is_floating_point_v<Number>) {
-        if (!std::isfinite(value)) return std::nullopt;
+        if (!numbers::parse(text, value)) return std::nullopt;
+    } else {
+        auto [last, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || ec != std::errc{} || last != text.data() + text.size()) return std::nullopt;
     }
     return value;
 }

@@ -156,33 +156,59 @@ int findScene(const Engine& engine, const std::string& scene) {
 }
 }  // namespace
 
-int runGame(const Options& options, const std::function<void()>& registerScenes) {
-    catchStopSignals();
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the frame loop answers them itself
-
+struct GameRun::State {
+    Options options;
     std::vector<ScriptAction> script;
+    std::unique_ptr<Presentation> shown;
+    // The engine draws and plays through these, so they outlive it.
+    std::unique_ptr<WindowScreen> screen;
+    std::unique_ptr<MixerSpeaker> speaker;
+    std::unique_ptr<Engine> engine;
+    double limitSeconds = -1;
+    std::size_t next = 0;
+    std::vector<std::string> screenshots;
+    bool screenshotFailed = false;
+    Uint64 last = 0;
+    bool paused = false;
+
+    void takeScreenshots(Presentation* from) {
+        for (const auto& file : screenshots)
+            if (!saveScreenshot(*engine, from, file) && from) screenshotFailed = true;
+        screenshots.clear();
+    }
+};
+
+GameRun::GameRun() : s_(std::make_unique<State>()) {}
+GameRun::~GameRun() = default;
+
+std::unique_ptr<GameRun> GameRun::start(const Options& options, const std::function<void()>& registerScenes,
+                                        int& status) {
+    status = 2;
+    std::unique_ptr<GameRun> run(new GameRun);
+    State& s = *run->s_;
+    s.options = options;
     if (!options.script.empty()) {
         std::string text, error;
         if (!readRegularFile(options.script, text, error)) {
             std::fprintf(stderr, "blocktower: cannot read the script \"%s\": %s\n", options.script.c_str(), error.c_str());
-            return 2;
+            return nullptr;
         }
         auto parsed = parseScript(text, error);
         if (!parsed) {
             std::fprintf(stderr, "blocktower: %s: %s\n", options.script.c_str(), error.c_str());
-            return 2;
+            return nullptr;
         }
-        script = std::move(*parsed);
+        s.script = std::move(*parsed);
     }
     std::filesystem::path config = findConfig(options);
     if (!config.empty()) {
         std::string error;
         if (!ConfigFile::load(config, error)) {
             std::fprintf(stderr, "blocktower: %s\n", error.c_str());
-            return 2;
+            return nullptr;
         }
     }
-    if (!outputsAreSafe(options, script, config)) return 2;
+    if (!outputsAreSafe(options, s.script, config)) return nullptr;
 
     EngineSetup setup;
     setup.seed = options.seed;
@@ -193,32 +219,31 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
     setup.headless = options.headless;
     setup.autoplay = options.autoplay;
 
-    std::unique_ptr<Presentation> shown;
-    std::unique_ptr<WindowScreen> screen;
-    std::unique_ptr<MixerSpeaker> speaker;
     if (!options.headless) {
-        shown = std::make_unique<Presentation>();
+        s.shown = std::make_unique<Presentation>();
+        Presentation& shown = *s.shown;
         std::string message;
-        if (!shown->window.create("blocktower", options.width, options.height, message) || !shown->renderer.init(message)) {
+        if (!shown.window.create("blocktower", options.width, options.height, message) || !shown.renderer.init(message)) {
             std::fprintf(stderr, "blocktower: no window (%s); running headless\n", message.c_str());
-            shown.reset();
+            s.shown.reset();
             setup.headless = true;
         } else {
-            shown->shown = true;
-            if (!shown->text.open(message)) std::fprintf(stderr, "blocktower: %s; texts are not shown\n", message.c_str());
-            shown->renderer.setTextRaster(&shown->text);
-            if (!shown->mixer.open(message)) std::fprintf(stderr, "blocktower: %s; the game goes on muted\n", message.c_str());
-            screen = std::make_unique<WindowScreen>(shown->window, shown->renderer);
-            if (shown->mixer.isOpen()) speaker = std::make_unique<MixerSpeaker>(shown->mixer);
+            shown.shown = true;
+            if (!shown.text.open(message)) std::fprintf(stderr, "blocktower: %s; texts are not shown\n", message.c_str());
+            shown.renderer.setTextRaster(&shown.text);
+            if (!shown.mixer.open(message)) std::fprintf(stderr, "blocktower: %s; the game goes on muted\n", message.c_str());
+            s.screen = std::make_unique<WindowScreen>(shown.window, shown.renderer);
+            if (shown.mixer.isOpen()) s.speaker = std::make_unique<MixerSpeaker>(shown.mixer);
         }
     }
-    setup.screen = screen.get();
-    setup.speaker = speaker.get();
+    setup.screen = s.screen.get();
+    setup.speaker = s.speaker.get();
 
-    Engine engine(setup);
+    s.engine = std::make_unique<Engine>(setup);
+    Engine& engine = *s.engine;
     if (!engine.ok()) {
         std::fprintf(stderr, "blocktower: %s\n", engine.error().c_str());
-        return 2;
+        return nullptr;
     }
     registerScenes();
 
@@ -226,78 +251,95 @@ int runGame(const Options& options, const std::function<void()>& registerScenes)
     if (first < 0) {
         std::fprintf(stderr, "blocktower: no scene \"%s\" (a name, or an index from 0 to %d)\n\n%s",
                      options.scene.c_str(), engine.scenes().count() - 1, usage().c_str());
-        return 2;
+        return nullptr;
     }
     engine.loadNow(first);
 
-    bool headless = setup.headless;
-    double limitSeconds = options.seconds ? *options.seconds : (headless && !options.frames ? headlessDefaultSeconds : -1);
-    std::size_t next = 0;
-    std::vector<std::string> screenshots;
-    bool screenshotFailed = false;
-    auto takeScreenshots = [&](Presentation* from) {
-        for (const auto& file : screenshots)
-            if (!saveScreenshot(engine, from, file) && from) screenshotFailed = true;
-        screenshots.clear();
-    };
-    engine.onDrawn = [&]() { takeScreenshots(shown.get()); };
+    s.limitSeconds = options.seconds ? *options.seconds : (setup.headless && !options.frames ? headlessDefaultSeconds : -1);
+    State* state = &s;
+    engine.onDrawn = [state]() { state->takeScreenshots(state->shown.get()); };
+    s.last = SDL_GetPerformanceCounter();
+    status = 0;
+    return run;
+}
 
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool paused = false;
-    while (!engine.quitRequested() && !stopSignal()) {
-        if (options.frames && static_cast<long>(engine.frameNumber()) >= *options.frames) break;
-        if (limitSeconds >= 0 && engine.clock() + 1e-9 >= limitSeconds) break;
-        double dt = options.dt;
-        if (shown) {
-            for (const auto& w : shown->window.pollEvents()) {
-                using W = render::WindowEvent::Type;
-                if (w.type == W::Quit) engine.requestQuit();
-                else if (w.type == W::Minimised) paused = true;
-                else if (w.type == W::Restored) paused = false;
-                else if (w.type != W::Resized) engine.input().push(fromWindow(w));
-            }
-            Uint64 now = SDL_GetPerformanceCounter();
-            dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-            last = now;
-            if (paused) {
-                SDL_Delay(50);  // game time stands still while minimised
-                continue;
-            }
+GameRun::Step GameRun::frame() {
+    State& s = *s_;
+    Engine& engine = *s.engine;
+    const Options& options = s.options;
+    if (engine.quitRequested() || stopSignal()) return Step::Over;
+    if (options.frames && static_cast<long>(engine.frameNumber()) >= *options.frames) return Step::Over;
+    if (s.limitSeconds >= 0 && engine.clock() + 1e-9 >= s.limitSeconds) return Step::Over;
+    double dt = options.dt;
+    if (s.shown) {
+        for (const auto& w : s.shown->window.pollEvents()) {
+            using W = render::WindowEvent::Type;
+            if (w.type == W::Quit) engine.requestQuit();
+            else if (w.type == W::Minimised) s.paused = true;
+            else if (w.type == W::Restored) s.paused = false;
+            else if (w.type != W::Resized) engine.input().push(fromWindow(w));
         }
-        double frameClock = engine.clock() + clampedFrameSeconds(dt);
-        bool quitAfter = false;
-        for (; next < script.size() && script[next].at <= frameClock + 1e-9; ++next) {
-            const ScriptAction& a = script[next];
-            using K = ScriptAction::Kind;
-            if (a.kind == K::Dump) dump(engine, a.name);
-            else if (a.kind == K::Screenshot) screenshots.push_back(a.name);
-            else if (a.kind == K::Quit) quitAfter = true;
-            else if (a.kind == K::Tap) {
-                InputEvent down{InputEvent::Type::PointerDown, 0, a.x, a.y, {}, 0};
-                InputEvent up = down;
-                up.type = InputEvent::Type::PointerUp;
-                engine.input().push(down);
-                engine.input().push(up);
-            } else {
-                engine.input().push(toInput(a));
-            }
-        }
-        engine.runFrame(dt);
-        if (!shown) takeScreenshots(nullptr);
-        if (shown) shown->window.swap();
-        if (quitAfter) {
-            engine.services().emit("quit", {});
-            break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        dt = static_cast<double>(now - s.last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        s.last = now;
+        if (s.paused) return Step::Idle;  // game time stands still while minimised
+    }
+    double frameClock = engine.clock() + clampedFrameSeconds(dt);
+    bool quitAfter = false;
+    for (; s.next < s.script.size() && s.script[s.next].at <= frameClock + 1e-9; ++s.next) {
+        const ScriptAction& a = s.script[s.next];
+        using K = ScriptAction::Kind;
+        if (a.kind == K::Dump) dump(engine, a.name);
+        else if (a.kind == K::Screenshot) s.screenshots.push_back(a.name);
+        else if (a.kind == K::Quit) quitAfter = true;
+        else if (a.kind == K::Tap) {
+            InputEvent down{InputEvent::Type::PointerDown, 0, a.x, a.y, {}, 0};
+            InputEvent up = down;
+            up.type = InputEvent::Type::PointerUp;
+            engine.input().push(down);
+            engine.input().push(up);
+        } else {
+            engine.input().push(toInput(a));
         }
     }
-    if (!options.screenshot.empty() && !stopSignal()) {
-        engine.drawAgain();
-        screenshots.push_back(options.screenshot);
-        takeScreenshots(shown.get());
+    engine.runFrame(dt);
+    if (!s.shown) s.takeScreenshots(nullptr);
+    if (s.shown) s.shown->window.swap();
+    if (quitAfter) {
+        engine.services().emit("quit", {});
+        return Step::Over;
     }
-    engine.services().trace().close();
+    return Step::Go;
+}
+
+double GameRun::clock() const { return s_->engine->clock(); }
+long GameRun::frames() const { return static_cast<long>(s_->engine->frameNumber()); }
+
+void GameRun::flushTrace() { s_->engine->services().trace().flush(); }
+
+int GameRun::finish() {
+    State& s = *s_;
+    if (!s.options.screenshot.empty() && !stopSignal()) {
+        s.engine->drawAgain();
+        s.screenshots.push_back(s.options.screenshot);
+        s.takeScreenshots(s.shown.get());
+    }
+    Trace& trace = s.engine->services().trace();
+    trace.close();
     // Output that did not reach the disk is a failed run; the message is already on stderr.
-    return engine.services().trace().failure().empty() && !screenshotFailed ? 0 : 1;
+    return trace.failure().empty() && !s.screenshotFailed ? 0 : 1;
+}
+
+int runGame(const Options& options, const std::function<void()>& registerScenes) {
+    catchStopSignals();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the frame loop answers them itself
+
+    int status = 0;
+    auto run = GameRun::start(options, registerScenes, status);
+    if (!run) return status;
+    for (auto step = run->frame(); step != GameRun::Step::Over; step = run->frame())
+        if (step == GameRun::Step::Idle) SDL_Delay(50);
+    return run->finish();
 }
 
 }  // namespace bt::engine

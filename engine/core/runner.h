@@ -4,8 +4,43 @@
 #include "engine/core/options.h"
 
 #include <functional>
+#include <memory>
 
 namespace bt::engine {
+
+// One game from its start to its end, a frame at a time. Its state lives on the heap, so
+// a browser, which must get control back after every frame, can drive it from its own loop.
+class GameRun {
+public:
+    // Everything before the first frame: the script, the window, the engine, the first
+    // scene. None when the run cannot start; status then holds the exit status.
+    static std::unique_ptr<GameRun> start(const Options& options, const std::function<void()>& registerScenes,
+                                          int& status);
+    ~GameRun();
+
+    // Go: a frame ran. Idle: the window is minimised and game time stands still; wait a
+    // little before the next call. Over: the run has ended (its bounds, a quit, or a stop
+    // signal that runGame caught); call finish().
+    enum class Step { Go, Idle, Over };
+    Step frame();
+
+    // The game clock in seconds and the number of frames run so far.
+    double clock() const;
+    long frames() const;
+
+    // Hands the trace's buffered lines to its file, so that a page can read them while
+    // the game runs. Nothing when there is no trace.
+    void flushTrace();
+
+    // The closing screenshot, if asked for, then the trace is closed. Returns the exit
+    // status: 1 when a trace line or a screenshot did not reach its file.
+    int finish();
+
+private:
+    GameRun();
+    struct State;
+    std::unique_ptr<State> s_;
+};
 
 // registerScenes registers every scene and the assets they share. Returns the exit status.
 int runGame(const Options& options, const std::function<void()>& registerScenes);

@@ -1,11 +1,10 @@
 #include "engine/core/script.h"
 
 #include "engine/core/utf8.h"
+#include "engine/portable/real_numbers.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <limits>
 
 namespace bt::engine {
@@ -94,9 +93,7 @@ public:
     double number(double low, double high, std::string_view what) {
         const Token& token = next(what);
         double value = 0;
-        auto [last, ec] = std::from_chars(token.text.data(), token.text.data() + token.text.size(), value);
-        if (token.quoted || ec != std::errc{} || last != token.text.data() + token.text.size() ||
-            !std::isfinite(value) || value < low || value > high)
+        if (token.quoted || !numbers::parse(token.text, value) || value < low || value > high)
             throw LineError{"expected " + std::string(what) + ", found " + describe(token)};
         return value;
     }

@@ -1,5 +1,9 @@
 #include "engine/core/settings_store.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/browser/browser_storage.h"
+#endif
+
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -253,6 +257,9 @@ bool SettingsStore::writeFile() {
         return false;
     }
     syncDir(file_.parent_path());
+#ifdef __EMSCRIPTEN__
+    storeBrowserFiles();
+#endif
     return true;
 }
 

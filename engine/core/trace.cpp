@@ -1,6 +1,7 @@
 #include "engine/core/trace.h"
 
 #include "engine/core/utf8.h"
+#include "engine/portable/real_numbers.h"
 
 #include <array>
 #include <cerrno>
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <type_traits>
 #include <unistd.h>
 #include <utility>
 
@@ -57,17 +57,20 @@ void appendEscaped(std::string& out, std::string_view text) {
     out += '"';
 }
 
-template <typename Number, typename... Format>
-void appendNumber(std::string& out, Number value, Format... format) {
-    if constexpr (std::is_floating_point_v<Number>) {
-        if (!std::isfinite(value)) {
-            out += "null";
-            return;
-        }
+template <typename Integer>
+void appendNumber(std::string& out, Integer value) {
+    std::array<char, 32> digits;
+    out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+}
+
+template <typename Real>
+void appendShortest(std::string& out, Real value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
     }
-    std::array<char, 64> digits;
-    auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value, format...);
-    out.append(digits.data(), result.ptr);
+    std::array<char, 32> digits;
+    out.append(digits.data(), numbers::shortest(digits.data(), value));
 }
 
 // A value that came from a float reads best in the float's shortest form (0.1f gives 0.1,
@@ -75,9 +78,9 @@ void appendNumber(std::string& out, Number value, Format... format) {
 void appendReal(std::string& out, double value) {
     auto narrow = static_cast<float>(value);
     if (std::isfinite(value) && std::fabs(value) <= 3.4e38 && static_cast<double>(narrow) == value) {
-        appendNumber(out, narrow);
+        appendShortest(out, narrow);
     } else {
-        appendNumber(out, value);
+        appendShortest(out, value);
     }
 }
 
@@ -122,7 +125,7 @@ Trace::Event& Trace::Event::vec(std::string_view key, std::span<const float> val
     fields_ += '[';
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) fields_ += ',';
-        appendNumber(fields_, values[i]);
+        appendShortest(fields_, values[i]);
     }
     fields_ += ']';
     return *this;
@@ -166,7 +169,8 @@ bool Trace::open(const std::filesystem::path& file, std::string& error) {
 void Trace::write(double t, std::uint64_t frame, std::string_view ev, const Event& fields) {
     if (fd_ < 0 || !failure_.empty()) return;
     buffer_ += "{\"t\":";
-    appendNumber(buffer_, t, std::chars_format::fixed, 3);
+    std::array<char, 32> clock;
+    buffer_.append(clock.data(), numbers::fixed(clock.data(), clock.size(), t, 3));
     buffer_ += ",\"frame\":";
     appendNumber(buffer_, frame);
     buffer_ += ",\"ev\":";

@@ -1,9 +1,10 @@
 #include "engine/render/effects.h"
 
+#include "engine/portable/bit_cast.h"
+
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -42,8 +43,8 @@ std::uint32_t mix(std::uint32_t h) {
 class Scatter {
 public:
     Scatter(glm::vec3 p, int index)
-        : state_(mix(std::bit_cast<std::uint32_t>(p.x) ^ mix(std::bit_cast<std::uint32_t>(p.y) ^
-                                                             mix(std::bit_cast<std::uint32_t>(p.z) ^
+        : state_(mix(bitCast<std::uint32_t>(p.x) ^ mix(bitCast<std::uint32_t>(p.y) ^
+                                                             mix(bitCast<std::uint32_t>(p.z) ^
                                                                  static_cast<std::uint32_t>(index) * 0x9e3779b9U)))) {}
 
     float unit() {

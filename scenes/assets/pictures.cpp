@@ -43,8 +43,8 @@ Ink inkOf(const content::Picture& mask) {
     for (int y = 0; y < mask.height; ++y)
         for (int x = 0; x < mask.width; ++x)
             if (mask.rgba[(static_cast<std::size_t>(y) * mask.width + x) * 4 + 3] > 0) {
-                ink.low = min(ink.low, Pixel(x, y));
-                ink.high = max(ink.high, Pixel(x + 1, y + 1));
+                ink.low = min(ink.low, Pixel{x, y});
+                ink.high = max(ink.high, Pixel{x + 1, y + 1});
             }
     return ink;
 }
@@ -79,7 +79,7 @@ void drawTitle(Canvas& canvas, const Placed& text, const Paint& face, Rgba rim, 
     if (text.mask.empty()) return;
     const content::Picture outline = dilated(text.mask, rimWidth);
     const Pixel outlineAt = text.topLeft - rimWidth;
-    canvas.fillMask(outline, outlineAt + Pixel(0, rimWidth), shadow);
+    canvas.fillMask(outline, outlineAt + Pixel{0, rimWidth}, shadow);
     canvas.fillMask(outline, outlineAt, rim);
     canvas.fillMask(text.mask, text.topLeft, face);
 }

@@ -16,6 +16,8 @@ TEST(CommandLine, BadArgumentsAreNamedWithTheUsageAndStatus2) {
         std::string message;
     };
     const Case cases[] = {
+        {"--scene nowhere", "no scene \"nowhere\""},
+        {"--scene 7", "no scene \"7\""},
         {"--scene 99999999999", "no scene \"99999999999\""},
         {"--scene 2147483648", "no scene \"2147483648\""},
         {"--scene 6x", "no scene \"6x\""},

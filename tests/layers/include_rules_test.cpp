@@ -44,8 +44,12 @@ const std::map<std::string, std::set<std::string>> allowed = {
     {"engine", {"engine", "platform"}},
 };
 
-// A standard library header: a bare name such as <vector> or <cstdint>.
-bool isStandard(const std::string& target) { return target.find_first_of("./") == std::string::npos; }
+// A standard library header: a bare name such as <vector> or <cstdint>, or one the library
+// still keeps under experimental/ (<experimental/coroutine> where <coroutine> is missing).
+bool isStandard(const std::string& target) {
+    const std::string name = target.starts_with("experimental/") ? target.substr(13) : target;
+    return name.find_first_of("./") == std::string::npos;
+}
 
 // What is wrong with one include, or "" when it keeps to the layers.
 std::string fault(const Include& inc) {
@@ -109,11 +113,11 @@ TEST(Layers, EachForbiddenArrowIsFound) {
         fs::create_directories((root / path).parent_path());
         std::ofstream(root / path) << text;
     };
-    write("platform/p.h", "#include <vector>\n#include \"platform/q.h\"\n");
+    write("platform/p.h", "#include <vector>\n#include <experimental/coroutine>\n#include \"platform/q.h\"\n");
     write("platform/q.h", "#include \"engine/core/e.h\"\n");
     write("engine/core/e.h", "#include <SDL.h>\n#include \"platform/p.h\"\n#include \"game/bomb/b.h\"\n");
     write("game/bomb/b.h", "#include \"platform/p.h\"\n#include \"ui/u.h\"\n#include \"engine/core/e.h\"\n");
-    write("game/bomb/b.cpp", "#include \"ui/u.cpp\"\n#include <glm/glm.hpp>\n");
+    write("game/bomb/b.cpp", "#include \"ui/u.cpp\"\n#include <glm/glm.hpp>\n#include <experimental/../SDL.h>\n");
     write("ui/u.h", "#include \"scenes/s.h\"\n");
     write("ui/u.cpp", "#include \"u.h\"\n");
     write("scenes/s.h", "#include \"game/bomb/b.h\"\n#include \"engine/render/bitmap.h\"\n#include \"app/a.h\"\n");
@@ -124,6 +128,7 @@ TEST(Layers, EachForbiddenArrowIsFound) {
         "engine/core/e.h:3 includes game/bomb/b.h: engine may not include game",
         "game/bomb/b.cpp:1 includes ui/u.cpp: a behaviour may include another behaviour's header only",
         "game/bomb/b.cpp:2 includes glm/glm.hpp: game may include only standard headers in <>, not an outside library",
+        "game/bomb/b.cpp:3 includes experimental/../SDL.h: game may include only standard headers in <>, not an outside library",
         "game/bomb/b.h:3 includes engine/core/e.h: game may not include engine",
         "platform/q.h:1 includes engine/core/e.h: platform may not include engine",
         "scenes/s.h:2 includes engine/render/bitmap.h: scenes may not include engine",

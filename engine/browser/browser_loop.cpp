@@ -1,0 +1,72 @@
+#include "engine/browser/browser_loop.h"
+
+#include "engine/core/runner.h"
+
+#include <emscripten/emscripten.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace bt::engine {
+
+namespace {
+
+// The browser calls back with no C++ frame of ours below it, so the run lives here.
+std::unique_ptr<GameRun> running;
+bool drawnOnce = false;
+
+// The page learns how far the game has got, so whoever waits on it can wait on the game's
+// own clock rather than on the wall's.
+EM_JS(void, tellPageFrameDone, (long frames, double clock), {
+    if (Module.frameDone) Module.frameDone(frames, clock);
+});
+
+void tellPageEnded(int status) {
+    const std::string call = "if (Module.gameEnded) Module.gameEnded(" + std::to_string(status) + ")";
+    emscripten_run_script(call.c_str());
+}
+
+void browserFrame() {
+    if (!running) return;
+    const GameRun::Step step = running->frame();
+    running->flushTrace();
+    if (!drawnOnce) {
+        drawnOnce = true;
+        EM_ASM({ if (Module.firstFrame) Module.firstFrame(); });
+    }
+    tellPageFrameDone(running->frames(), running->clock());
+    if (step != GameRun::Step::Over) return;
+    const int status = running->finish();
+    running.reset();
+    emscripten_cancel_main_loop();
+    tellPageEnded(status);
+}
+
+}  // namespace
+
+int runInBrowser(const Options& options, const std::function<void()>& registerScenes) {
+    int status = 0;
+    running = GameRun::start(options, registerScenes, status);
+    if (!running) {
+        tellPageEnded(status);
+        return status;
+    }
+    // 0: at the display's own rate; the last argument ends main() here without unwinding it.
+    emscripten_set_main_loop(browserFrame, 0, 1);
+    return 0;
+}
+
+}  // namespace bt::engine
+
+// The phone's back button, which the page hears as a step back in its history: the same
+// key a phone's own back button sends, so the window turns it into the game's back key.
+extern "C" EMSCRIPTEN_KEEPALIVE void bt_back_button(int down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    e.key.keysym.sym = SDLK_AC_BACK;
+    SDL_PushEvent(&e);
+}

@@ -1,0 +1,305 @@
+#!/usr/bin/python3
+"""The web build played in a real headless Chromium with software WebGL, as a phone player
+would: the page loads, the menu shows, a tap starts a match, a touched block pushed out by
+a held arrow scores, the phone's back button and Escape return to the menu, a setting
+survives a reload, and the canvas follows the screen's size and pixel density.
+
+tests/web/browser_test.py SITE_DIR [--shots DIR] [--measure]
+Prints what it measured (download size, time to the first frame, frames per second, heap).
+"""
+import argparse
+import gzip
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.parse
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from devtools import Browser  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# Where the game puts its widgets on a 1280 x 720 screen.
+START_BUTTON = (384, 425)
+MIDDLE_BLOCK = (640, 465)
+LEFT_ARROW = (1054, 632)
+EMPTY_SKY = (300, 300)
+PROMOTION_CLOSE = (1238, 223)
+# Every wait is for something the game or the page does, never for a stretch of wall time,
+# and gives it long enough for a loaded machine: software WebGL beside a busy build can
+# draw a few frames a second.
+WAIT = 60
+
+passed = []
+failures = []
+
+
+def check(ok, what):
+    print(("ok    " if ok else "FAIL  ") + what, flush=True)
+    (passed if ok else failures).append(what)
+    return ok
+
+
+class Game:
+    """One page of the game in the browser, and its trace read back from the page's memory."""
+
+    def __init__(self, browser, url):
+        self.browser, self.url = browser, url
+
+    def open(self, query="trace=1"):
+        self.browser.navigate(f"{self.url}?{query}")
+        return self.browser.wait_for("window.Module && Module.page.firstFrameMs", WAIT, "the first frame")
+
+    def play(self, seconds, since=None):
+        """Returns once the game's clock has gone seconds past since (a clock reading; now
+        when None): the game's own time, which a slow frame stretches but never skips."""
+        start = self.browser.evaluate("Module.page.clock") if since is None else since
+        self.browser.wait_for(f"Module.page.clock >= {start + seconds}", WAIT + 20 * seconds,
+                              f"{seconds} s of the game's time")
+
+    def frames(self, count=2):
+        """Returns once the game has run count more frames: long enough for a press to be seen."""
+        start = self.browser.evaluate("Module.page.frame")
+        self.browser.wait_for(f"Module.page.frame >= {start + count}", WAIT, f"{count} of the game's frames")
+
+    def tap(self, x, y, finger=1):
+        self.browser.tap(x, y, self.frames, finger)
+
+    def events(self, ev=None, **fields):
+        text = self.browser.evaluate(
+            "(function(){try{return Module.FS.readFile('/trace.jsonl',{encoding:'utf8'})}catch(e){return ''}})()")
+        lines = [json.loads(line) for line in text.splitlines() if line.strip()]
+        return [e for e in lines if (ev is None or e["ev"] == ev) and all(e.get(k) == v for k, v in fields.items())]
+
+    def wait_event(self, timeout, what, ev, more_than=0, **fields):
+        """The matching events once there are more than more_than of them; [] on time out."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            found = self.events(ev, **fields)
+            if len(found) > more_than:
+                return found
+            time.sleep(0.1)
+        return []
+
+    def close_promotion(self):
+        """The menu shows our other games' panel on some visits; a tap would open the store."""
+        shown = self.events("active", object="Reklam")
+        if shown and shown[-1]["on"]:
+            self.tap(*PROMOTION_CLOSE)
+            after = self.wait_event(WAIT, "the panel to close", "active", more_than=len(shown), object="Reklam")
+            check(bool(after) and not after[-1]["on"], "the promotion panel closes")
+
+    def fps(self, seconds=3):
+        return self.browser.evaluate("""new Promise(function (done) {
+            var n = 0, start = performance.now();
+            function step(now) { n++; if (now - start < %d) requestAnimationFrame(step); else done(n * 1000 / (now - start)); }
+            requestAnimationFrame(step);
+          })""" % (seconds * 1000))
+
+
+def download_sizes(site):
+    sizes = {}
+    for name in sorted(os.listdir(site)):
+        data = open(os.path.join(site, name), "rb").read()
+        sizes[name] = (len(data), len(gzip.compress(data, 9)))
+    return sizes
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("site")
+    parser.add_argument("--shots", default=None)
+    parser.add_argument("--measure", action="store_true", help="also measure frame rates and phone-sized shots")
+    args = parser.parse_args()
+    shots = args.shots or os.path.join(os.path.dirname(os.path.abspath(args.site)), "shots")
+    os.makedirs(shots, exist_ok=True)
+
+    # The site as built, with the page that runs the game headless beside it.
+    served = tempfile.mkdtemp(prefix="bt-web-site-")
+    shutil.copytree(args.site, served, dirs_exist_ok=True)
+    shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "headless.html"), served)
+    server = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve"), served, "0"],
+                              stdout=subprocess.PIPE, text=True)
+    url = server.stdout.readline().split()[-1]
+    browser = Browser(1280, 720)
+    try:
+        same_trace(browser, url)
+        bad_script(browser, url)
+        run(browser, url, shots, args.measure, args.site)
+    finally:
+        browser.close()
+        server.terminate()
+        server.wait()
+        shutil.rmtree(served, ignore_errors=True)
+    if failures:
+        print("failed: " + "; ".join(failures))
+    print(f"browser: {len(passed)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+# A match in which a block is pushed out and the tower is looked at block by block.
+SAME_RUN = "".join([
+    "at 0.05 scrollbar \"OyunSureScrollBar\" 1\n",
+    "at 0.1 press widget \"OyunaBasla\"\nat 0.15 release widget \"OyunaBasla\"\n",
+    "at 1.0 press object \"16\"\nat 1.05 release object \"16\"\n",
+    "at 1.2 press widget \"SolYon\"\nat 3.5 release widget \"SolYon\"\n",
+    *[f"at 5.0 dump object \"{n}\"\n" for n in range(0, 54, 5)],
+    "at 5.1 quit\n"])
+SAME_ARGS = ["--headless", "--seed", "7", "--lang", "en", "--data-dir", "/data", "--script", "/script.txt"]
+
+
+def same_trace(browser, url):
+    """The web build and the desktop build write the same trace, byte for byte, for the same run."""
+    desktop = os.path.join(os.environ.get("BT_BUILD_DIR", os.path.join(ROOT, "build")), "blocktower")
+    if not os.path.exists(desktop):
+        print(f"skip  the same trace as the desktop build: no {desktop}")
+        return
+    scratch = tempfile.mkdtemp(prefix="bt-web-trace-")
+    try:
+        with open(os.path.join(scratch, "script.txt"), "w") as f:
+            f.write(SAME_RUN)
+        args = [a.replace("/data", os.path.join(scratch, "data")).replace("/script.txt", os.path.join(scratch, "script.txt"))
+                for a in SAME_ARGS]
+        subprocess.run([desktop, *args, "--trace", os.path.join(scratch, "trace.jsonl")], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        expected = open(os.path.join(scratch, "trace.jsonl"), encoding="utf-8").read()
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    query = urllib.parse.urlencode({"args": json.dumps(SAME_ARGS + ["--trace", "/trace.jsonl"]), "script": SAME_RUN})
+    browser.navigate(f"{url}headless.html?{query}")
+    browser.wait_for("window.gameStatus !== undefined", WAIT, "the headless run to end")
+    got = browser.evaluate("Module.FS.readFile('/trace.jsonl', {encoding: 'utf8'})")
+    first = next((i for i, (a, b) in enumerate(zip(expected.splitlines(), got.splitlines())) if a != b), None)
+    detail = "" if first is None else f": line {first + 1} reads {got.splitlines()[first]!r}, " \
+                                      f"the desktop's {expected.splitlines()[first]!r}"
+    check(got == expected, f"the web build's trace of a scripted match is the desktop's, byte for byte "
+                           f"({len(expected.splitlines())} lines{detail})")
+
+
+def bad_script(browser, url):
+    """A script line that cannot be read stops the web build's run with its line number, as on the desktop."""
+    script = "at 0.1 press widget \"OyunaBasla\"\nat two quit\n"
+    query = urllib.parse.urlencode({"args": json.dumps(SAME_ARGS), "script": script})
+    browser.navigate(f"{url}headless.html?{query}")
+    status = browser.wait_for("window.gameStatus !== undefined && String(window.gameStatus)", WAIT, "the run to stop")
+    errors = browser.evaluate("(window.errors || []).join('\\n')")
+    check(status == "2" and "line 2" in errors, f"a bad script line stops the web build's run with status 2 "
+                                                f"({status}: {errors.strip()[:90]})")
+
+
+def run(browser, url, shots, measure, site):
+    game = Game(browser, url)
+    browser.screen(1280, 720)
+    first = game.open("trace=1&lang=en")
+    browser.evaluate("Module.onFilesStored = function () { Module.storedAt = performance.now(); }")
+    check(bool(first), f"the page loads and draws its first frame ({first:.0f} ms after navigation)")
+    menu = game.wait_event(WAIT, "menu", "scene", index=0)
+    check(bool(menu), "the menu is the first scene")
+    game.play(1.5, since=menu[-1]["t"] if menu else None)  # the menu fades in
+    game.close_promotion()
+    width, height, colours, bright = browser.screenshot(os.path.join(shots, "menu-1280x720.png"))
+    check((width, height) == (1280, 720), f"the screenshot is 1280 x 720 ({width} x {height})")
+    check(colours > 2000, f"the menu is drawn in many colours ({colours})")
+    check(bright(START_BUTTON[0] - 110, START_BUTTON[1] - 20, 220, 40) > 0.08,
+          "the start button's text is drawn on it")
+    check(game.events("text", object="OyunaBaslaYazi")[-1]["text"] == "Start Game", "the start button reads Start Game")
+    if measure:
+        started = browser.evaluate("Module.page.startMs")
+        print(f"measure  navigation to first frame: {first:.0f} ms, of which the game's start (main() to the "
+              f"first frame) {first - started:.0f} ms")
+        print(f"measure  fps in the menu: {game.fps():.1f}")
+
+    audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+    before = browser.evaluate(audio)
+    game.tap(*START_BUTTON)
+    match = game.wait_event(WAIT, "match", "scene", index=1)
+    check(bool(match), "a tap on the start button loads the match")
+    after = browser.wait_for(f"({audio}) === 'running' && 'running'", WAIT, "sound") if before != "none" else "none"
+    check(before != "running" and after == "running", f"sound starts on the first touch ({before} -> {after})")
+
+    game.play(1.2, since=match[-1]["t"] if match else None)
+    before = game.events("text", object="SkorText")
+    score = before[-1]["text"]
+    game.tap(*MIDDLE_BLOCK, finger=1)
+    # One finger holds the arrow while another touches and leaves the sky: each its own pointer.
+    browser.touch("touchStart", [(2, *LEFT_ARROW)])
+    game.play(0.5)
+    browser.touch("touchStart", [(2, *LEFT_ARROW), (3, *EMPTY_SKY)])
+    game.frames()
+    browser.touch("touchMove", [(2, *LEFT_ARROW)])  # finger 3 lifts
+    game.play(2.5)
+    browser.touch("touchEnd", [])
+    scored = game.wait_event(WAIT, "score", "text", more_than=len(before), object="SkorText")
+    check(bool(scored) and scored[-1]["text"] != score,
+          f"a touched block pushed out by a held arrow scores ({score} -> {scored[-1]['text'] if scored else '?'})")
+    _, _, colours, _ = browser.screenshot(os.path.join(shots, "match-1280x720.png"))
+    check(colours > 2000, f"the match is drawn in many colours ({colours})")
+    if measure:
+        print(f"measure  fps in a match: {game.fps():.1f}")
+        heap = browser.evaluate("Module.HEAPU8.length")
+        print(f"measure  wasm heap: {heap / 1048576:.0f} MiB")
+
+    menus = len(game.events("scene", index=0))
+    # As the phone's back button does: one step back in the page's history.
+    entries = browser.send("Page.getNavigationHistory")
+    browser.send("Page.navigateToHistoryEntry", entryId=entries["entries"][entries["currentIndex"] - 1]["id"])
+    menu = game.wait_event(WAIT, "back", "scene", more_than=menus, index=0)
+    check(bool(menu), "the phone's back button returns to the menu")
+
+    # The second visit to the menu brings the promotion panel; it is closed before the tap.
+    game.play(1.0, since=menu[-1]["t"] if menu else None)
+    game.close_promotion()
+    matches = len(game.events("scene", index=1))
+    game.tap(*START_BUTTON)
+    match = game.wait_event(WAIT, "match again", "scene", more_than=matches, index=1)
+    check(bool(match), "the match starts again")
+    game.play(1.0, since=match[-1]["t"] if match else None)
+    menus = len(game.events("scene", index=0))
+    written = browser.evaluate("performance.now()")
+    browser.key("Escape", "Escape", 27, game.frames)
+    check(bool(game.wait_event(WAIT, "escape", "scene", more_than=menus, index=0)), "Escape returns to the menu")
+
+    # A setting written in one visit is there in the next: the menu counts its visits.
+    visits = game.events("setting", key="Reklam")
+    browser.wait_for(f"Module.storedAt > {written}", WAIT, "the settings to reach the browser's database")
+    game.open("trace=1&lang=en")
+    game.wait_event(WAIT, "menu", "scene", index=0)
+    last = visits[-1]["value"]
+    again = game.wait_event(WAIT, "visit count", "setting", key="Reklam")
+    check(bool(again) and again[0]["value"] == (0 if last == 11 else last + 1),
+          f"a setting survives a reload (visit count {last} -> {again[0]['value'] if again else '?'})")
+
+    # The canvas follows the screen: a resize, and a phone's pixel density.
+    browser.screen(1000, 600)
+    size = browser.wait_for("var c = document.getElementById('canvas'); c.width == 1000 && c.height == 600 && [c.width, c.height]",
+                            WAIT, "the canvas to follow a resize")
+    check(size == [1000, 600], f"the canvas follows a resize ({size})")
+    browser.screen(800, 360, scale=3, mobile=True)
+    game.open("trace=1&lang=en")
+    size = browser.wait_for("var c = document.getElementById('canvas'); c.width > 0 && [c.width, c.height]", WAIT, "a canvas")
+    check(size == [2400, 1080], f"at 800 x 360 with pixel ratio 3 the canvas has 2400 x 1080 pixels ({size})")
+    if measure:
+        menu = game.wait_event(WAIT, "menu", "scene", index=0)
+        game.play(1.5, since=menu[-1]["t"] if menu else None)
+        browser.screenshot(os.path.join(shots, "menu-2400x1080.png"))
+        game.close_promotion()
+        game.tap(240, 212)  # the start button on an 800 x 360 screen
+        match = game.wait_event(WAIT, "match", "scene", index=1)
+        game.play(3, since=match[-1]["t"] if match else None)
+        browser.screenshot(os.path.join(shots, "match-2400x1080.png"))
+    browser.screen(360, 800, scale=3, mobile=True)
+    shown = browser.wait_for("getComputedStyle(document.getElementById('turn')).display != 'none'", WAIT,
+                             "the picture asking to turn the phone")
+    check(shown, "an upright phone is asked to turn sideways")
+    browser.screenshot(os.path.join(shots, "upright-360x800.png"))
+    if measure:
+        for name, (raw, packed) in download_sizes(site).items():
+            print(f"measure  {name}: {raw / 1024:.0f} KiB, {packed / 1024:.0f} KiB gzip")
+        print(f"measure  download in all: {sum(p for _, p in download_sizes(site).values()) / 1024:.0f} KiB gzip")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

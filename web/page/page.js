@@ -1,0 +1,145 @@
+// The page around the game: loading bar, WebGL2 check, back button, sound unlock, and
+// what the page's address asks for (?lang=tr|en, ?trace=1 keeps a trace in memory).
+(function () {
+  'use strict';
+  var turkish = (navigator.language || '').toLowerCase().indexOf('tr') === 0;
+  var texts = turkish ? {
+    loading: 'Yükleniyor…',
+    noWebgl: 'Bu tarayıcı WebGL2 ile çizemiyor, oyun açılamadı.\nGüncel bir tarayıcı deneyin ya da donanım hızlandırmayı açın.',
+    failed: 'Oyun yüklenemedi: ',
+    ended: 'Oyun kapandı. Yeniden başlatmak için sayfayı yenileyin.',
+    turn: 'Telefonunuzu yan çevirin'
+  } : {
+    loading: 'Loading…',
+    noWebgl: 'This browser cannot draw with WebGL2, so the game cannot start.\nTry an up-to-date browser or turn on hardware acceleration.',
+    failed: 'The game could not be loaded: ',
+    ended: 'The game has closed. Reload the page to play again.',
+    turn: 'Turn your phone sideways'
+  };
+  var $ = function (id) { return document.getElementById(id); };
+  $('loading-text').textContent = texts.loading;
+  $('turn-text').textContent = texts.turn;
+
+  function show(text) {
+    $('loading').classList.add('hidden');
+    $('message').classList.remove('hidden');
+    $('message-text').textContent = text;
+  }
+
+  var probe = document.createElement('canvas');
+  if (!window.WebAssembly || !probe.getContext('webgl2')) {
+    show(texts.noWebgl);
+    return;
+  }
+
+  var query = new URLSearchParams(location.search);
+  var args = [];
+  if (query.get('lang') === 'tr' || query.get('lang') === 'en') args.push('--lang', query.get('lang'));
+  if (query.get('trace') === '1') args.push('--trace', '/trace.jsonl');
+
+  // Progress counts the game's code and its packed data together, by bytes.
+  var loaded = { code: 0, data: 0 }, total = { code: 0, data: 0 };
+  function progress() {
+    var all = total.code + total.data;
+    $('progress').style.width = (all ? Math.min(100, 100 * (loaded.code + loaded.data) / all) : 0) + '%';
+  }
+
+  function fetchWithProgress(url) {
+    return fetch(url, { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) throw new Error(url + ': ' + response.status);
+      total.code = Number(response.headers.get('Content-Length')) || 0;
+      if (!response.body || !total.code) return response.arrayBuffer();
+      var reader = response.body.getReader(), parts = [], size = 0;
+      function pump() {
+        return reader.read().then(function (step) {
+          if (step.done) {
+            var bytes = new Uint8Array(size), at = 0;
+            parts.forEach(function (p) { bytes.set(p, at); at += p.length; });
+            return bytes.buffer;
+          }
+          parts.push(step.value);
+          size += step.value.length;
+          loaded.code = size;
+          progress();
+          return pump();
+        });
+      }
+      return pump();
+    });
+  }
+
+  var started = performance.now();
+  window.Module = {
+    canvas: $('canvas'),
+    arguments: args,
+    page: { firstFrameMs: null, frame: 0, clock: 0 },
+    instantiateWasm: function (imports, done) {
+      fetchWithProgress('blocktower.wasm')
+        .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
+        .then(function (result) { done(result.instance, result.module); })
+        .catch(function (e) { show(texts.failed + e); });
+      return {};
+    },
+    setStatus: function (status) {
+      var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(status || '');
+      if (m) {
+        loaded.data = Number(m[1]);
+        total.data = Number(m[2]);
+        progress();
+      }
+    },
+    onRuntimeInitialized: function () { Module.page.startMs = performance.now(); },
+    firstFrame: function () {
+      Module.page.firstFrameMs = performance.now();
+      $('loading').classList.add('hidden');
+      $('canvas').focus();
+    },
+    frameDone: function (frame, clock) {
+      Module.page.frame = frame;
+      Module.page.clock = clock;
+    },
+    gameEnded: function () { show(texts.ended); },
+    onAbort: function (what) { show(texts.failed + what); },
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); }
+  };
+  Module.page.startedMs = started;
+
+  // Browsers keep sound shut until the player first touches the page.
+  function unlockSound() {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state !== 'running') context.resume();
+  }
+  ['pointerdown', 'touchend', 'keydown'].forEach(function (name) {
+    window.addEventListener(name, unlockSound, { capture: true });
+  });
+
+  // The phone's back button steps back in the page's history: an extra entry stands in
+  // front, each step back into it is the game's back key, and the entry is put back.
+  // Browsers skip entries made before the player has touched the page, so it is made then.
+  var guarded = false;
+  function guardBack() {
+    if (guarded) return;
+    guarded = true;
+    history.pushState({ blocktower: true }, '');
+  }
+  ['pointerdown', 'touchend', 'keydown'].forEach(function (name) {
+    window.addEventListener(name, guardBack, { capture: true });
+  });
+  window.addEventListener('popstate', function () {
+    if (!Module._bt_back_button) return;
+    // Held through two of the game's frames, however slow they are, so the game sees it.
+    Module._bt_back_button(1);
+    requestAnimationFrame(function () {
+      requestAnimationFrame(function () {
+        requestAnimationFrame(function () { Module._bt_back_button(0); });
+      });
+    });
+    history.pushState({ blocktower: true }, '');
+  });
+
+  var script = document.createElement('script');
+  script.src = 'blocktower.js';
+  script.onerror = function () { show(texts.failed + 'blocktower.js'); };
+  document.body.appendChild(script);
+})();
