@@ -3,6 +3,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 
+#include <glm/vec3.hpp>
+
 #include <dlfcn.h>
 #include <link.h>
 
@@ -38,6 +40,12 @@ inline void keepLoadedLibraries() {
         },
         &names);
     for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+// The colour of one pixel of a picture read back from the screen.
+inline glm::ivec3 pixel(const Bitmap& b, int x, int y) {
+    const auto i = static_cast<std::size_t>((y * b.width + x) * 4);
+    return {b.rgba[i], b.rgba[i + 1], b.rgba[i + 2]};
 }
 
 // Null, with the reason in why, where no OpenGL context can be made at all.

@@ -11,10 +11,7 @@ namespace {
 
 constexpr int width = 160, height = 90;
 
-glm::ivec3 pixel(const Bitmap& b, int x, int y) {
-    const auto i = static_cast<std::size_t>((y * b.width + x) * 4);
-    return {b.rgba[i], b.rgba[i + 1], b.rgba[i + 2]};
-}
+using testing::pixel;
 
 MeshDraw box(glm::vec3 at, glm::vec3 size, glm::vec4 colour) {
     return {Mesh::Box, glm::scale(glm::translate(glm::mat4(1.f), at), size), colour, false};

@@ -11,10 +11,7 @@ namespace {
 
 constexpr int width = 160, height = 90;
 
-glm::ivec3 pixel(const Bitmap& b, int x, int y) {
-    const auto i = static_cast<std::size_t>((y * b.width + x) * 4);
-    return {b.rgba[i], b.rgba[i + 1], b.rgba[i + 2]};
-}
+using testing::pixel;
 
 void expectNear(glm::ivec3 actual, glm::ivec3 expected, int tolerance = 2) {
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(actual[c], expected[c], tolerance) << "channel " << c;
