@@ -99,17 +99,22 @@ glm::vec3 horizonHaze(const Frame& frame) {
 
 }  // namespace
 
-// A lit program and where its uniforms are. Plain and wooden surfaces get one each: in a
-// software rasteriser a branch costs both of its sides, and the wide plain ground would
-// pay for the grain it never shows.
+// A lit program and where its uniforms are. Plain and wooden surfaces get one each, and
+// flat-faced meshes one apart from curved ones: in a software rasteriser a branch costs
+// both of its sides, the wide plain ground would pay for the grain it never shows, and a
+// flat face needs its light worked out only at its corners.
 struct LitProgram {
     ShaderProgram program;
     int model = -1, normalMatrix = -1, viewProjection = -1, lightMatrix = -1, scale = -1, normalOffset = -1;
     int colour = -1, shadows = -1, toLight = -1, fillFrom = -1, camera = -1, shadowMap = -1, haze = -1, hazeRange = -1;
 
-    bool build(const char* name, const std::string& fragment, std::string& message) {
+    // defines: lines put before both stages' bodies to pick the variant.
+    bool build(const char* name, const std::string& defines, std::string& message) {
         using namespace shaders;
-        if (!program.build(name, litVertex, fragment.c_str(), {{"aPosition", position}, {"aNormal", normal}}, message))
+        const std::string vertex = defines + litLight + litVertex;
+        const std::string fragment = defines + litLight + litFragment;
+        if (!program.build(name, vertex.c_str(), fragment.c_str(), {{"aPosition", position}, {"aNormal", normal}},
+                           message))
             return false;
         model = program.uniform("uModel");
         normalMatrix = program.uniform("uNormalMatrix");
@@ -130,7 +135,7 @@ struct LitProgram {
 };
 
 struct Renderer::Gpu {
-    LitProgram plain, wood;
+    LitProgram plain, wood, flatPlain, flatWood;
     ShaderProgram sky, depth, image, particle;
     OutlinePass outline;
     struct {
@@ -159,8 +164,9 @@ struct Renderer::Gpu {
 
     bool build(std::string& message) {
         using namespace shaders;
-        if (!plain.build("lit", litFragment, message) ||
-            !wood.build("wood", std::string("#define WOOD\n") + litFragment, message) ||
+        if (!plain.build("lit", "", message) || !wood.build("wood", "#define WOOD\n", message) ||
+            !flatPlain.build("flat lit", "#define FLAT\n", message) ||
+            !flatWood.build("flat wood", "#define FLAT\n#define WOOD\n", message) ||
             !sky.build("sky", skyVertex, skyFragment, {{"aPosition", position}}, message) ||
             !depth.build("shadow", depthVertex, depthFragment, {{"aPosition", position}}, message) ||
             !outline.build(message) ||
@@ -234,6 +240,10 @@ struct Renderer::Gpu {
     }
 
     const MeshBuffers& mesh(Mesh m) const { return meshes[static_cast<std::size_t>(m)]; }
+    const LitProgram& lit(const MeshDraw& m) const {
+        if (isFlatFaced(m.mesh)) return m.wood ? flatWood : flatPlain;
+        return m.wood ? wood : plain;
+    }
 };
 
 Renderer::Renderer() = default;
@@ -389,7 +399,7 @@ void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, c
     const glm::vec2 hazeRange(hazeFrom, hazeTo);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, gpu_->shadowTexture);
-    for (const LitProgram* p : {&gpu_->plain, &gpu_->wood}) {
+    for (const LitProgram* p : {&gpu_->plain, &gpu_->wood, &gpu_->flatPlain, &gpu_->flatWood}) {
         p->program.use();
         gl::UniformMatrix4fv(p->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
         gl::UniformMatrix4fv(p->lightMatrix, 1, GL_FALSE, glm::value_ptr(shadow.viewProjection));
@@ -424,7 +434,7 @@ void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, c
     gl::CullFace(GL_BACK);
     const LitProgram* current = nullptr;
     const auto drawOne = [&](const MeshDraw& m) {
-        const LitProgram& at = m.wood ? gpu_->wood : gpu_->plain;
+        const LitProgram& at = gpu_->lit(m);
         if (&at != current) {
             at.program.use();
             current = &at;
