@@ -483,6 +483,9 @@ void Renderer::drawSky(const Frame& frame, const glm::mat4& viewProjection) {
 }
 
 void Renderer::drawImage(const Texture& texture, const glm::mat4& transform, const glm::vec4& tint) {
+    // Textures and tints are premultiplied, so a fully faded picture (the screen fade at
+    // rest over the whole screen) would blend every pixel it covers for nothing.
+    if (!(tint.a > 0.f)) return;
     gl::UniformMatrix4fv(gpu_->imageTransform, 1, GL_FALSE, glm::value_ptr(transform));
     gl::Uniform4fv(gpu_->imageTint, 1, glm::value_ptr(tint));
     gl::Uniform2fv(gpu_->imageExtent, 1, glm::value_ptr(texture.extent));
