@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <functional>
 
 namespace bt::render {
 
@@ -134,10 +135,32 @@ struct LitProgram {
     }
 };
 
+// A program that most frames, the first among them, do without. It is built on the
+// first frame that needs it, or else in one of the frames after the first, so the first
+// picture is not kept waiting for the compiler.
+struct LaterProgram {
+    enum class State { Waiting, Ready, Failed } state = State::Waiting;
+    std::function<bool(std::string&)> build;
+
+    // Builds it now if it was still waiting; false if it cannot be used. A failure's
+    // message goes to problems, once.
+    bool ready(std::string& problems) {
+        if (state == State::Waiting) {
+            std::string message;
+            state = build(message) ? State::Ready : State::Failed;
+            if (state == State::Failed) problems += (problems.empty() ? "" : "; ") + message;
+        }
+        return state == State::Ready;
+    }
+};
+
 struct Renderer::Gpu {
-    LitProgram plain, wood, flatPlain, flatWood;
-    ShaderProgram sky, depth, image, particle;
-    OutlinePass outline;
+    LitProgram plain, wood, flatPlain, flatWood;  // plain and wood: curved meshes, built later
+    ShaderProgram sky, depth, image, particle;    // particle: built later
+    OutlinePass outline;                          // built later
+    enum Later : std::size_t { curvedPlain, curvedWood, outlines, particles, laterCount };
+    std::array<LaterProgram, laterCount> later;
+    std::string problems;  // programs that failed to build since the renderer last told
     struct {
         int inverseViewProjection, camera, haze, zenith;
     } skyAt{};
@@ -164,16 +187,22 @@ struct Renderer::Gpu {
 
     bool build(std::string& message) {
         using namespace shaders;
-        if (!plain.build("lit", "", message) || !wood.build("wood", "#define WOOD\n", message) ||
-            !flatPlain.build("flat lit", "#define FLAT\n", message) ||
-            !flatWood.build("flat wood", "#define FLAT\n#define WOOD\n", message) ||
+        if (!flatPlain.build("lit", "#define FLAT\n", message) ||
+            !flatWood.build("wood", "#define FLAT\n#define WOOD\n", message) ||
             !sky.build("sky", skyVertex, skyFragment, {{"aPosition", position}}, message) ||
             !depth.build("shadow", depthVertex, depthFragment, {{"aPosition", position}}, message) ||
-            !outline.build(message) ||
-            !image.build("image", imageVertex, imageFragment, {{"aPosition", position}}, message) ||
-            !particle.build("particle", particleVertex, particleFragment,
-                            {{"aPosition", position}, {"aTexCoord", texCoord}, {"aColour", colour}}, message))
+            !image.build("image", imageVertex, imageFragment, {{"aPosition", position}}, message))
             return false;
+        later[curvedPlain].build = [this](std::string& m) { return plain.build("curved lit", "", m); };
+        later[curvedWood].build = [this](std::string& m) { return wood.build("curved wood", "#define WOOD\n", m); };
+        later[outlines].build = [this](std::string& m) { return outline.build(m); };
+        later[particles].build = [this](std::string& m) {
+            if (!particle.build("particle", particleVertex, particleFragment,
+                                {{"aPosition", position}, {"aTexCoord", texCoord}, {"aColour", colour}}, m))
+                return false;
+            particleViewProjection = particle.uniform("uViewProjection");
+            return true;
+        };
         skyAt = {sky.uniform("uInverseViewProjection"), sky.uniform("uCamera"), sky.uniform("uHaze"),
                  sky.uniform("uZenith")};
         depthLightModel = depth.uniform("uLightModel");
@@ -181,7 +210,6 @@ struct Renderer::Gpu {
         imageSampler = image.uniform("uImage");
         imageTint = image.uniform("uTint");
         imageExtent = image.uniform("uExtent");
-        particleViewProjection = particle.uniform("uViewProjection");
 
         for (std::size_t i = 0; i < allMeshes.size(); ++i) meshes[i] = uploadMesh(buildMesh(allMeshes[i]));
 
@@ -240,9 +268,33 @@ struct Renderer::Gpu {
     }
 
     const MeshBuffers& mesh(Mesh m) const { return meshes[static_cast<std::size_t>(m)]; }
-    const LitProgram& lit(const MeshDraw& m) const {
-        if (isFlatFaced(m.mesh)) return m.wood ? flatWood : flatPlain;
-        return m.wood ? wood : plain;
+    // Null while a curved mesh's program is not built.
+    const LitProgram* lit(const MeshDraw& m) const {
+        if (isFlatFaced(m.mesh)) return m.wood ? &flatWood : &flatPlain;
+        const LaterProgram& curved = later[m.wood ? curvedWood : curvedPlain];
+        if (curved.state != LaterProgram::State::Ready) return nullptr;
+        return m.wood ? &wood : &plain;
+    }
+
+    // Builds what this frame draws with; after the first frame, also one program that
+    // is still waiting, so they are all ready long before a player selects a block.
+    void prepare(const Frame& frame, bool firstFrame) {
+        const auto curved = [&](bool woodGrain) {
+            return std::any_of(frame.meshes.begin(), frame.meshes.end(), [&](const MeshDraw& m) {
+                return m.wood == woodGrain && !isFlatFaced(m.mesh) && m.colour.a > 0.f;
+            });
+        };
+        if (curved(false)) later[curvedPlain].ready(problems);
+        if (curved(true)) later[curvedWood].ready(problems);
+        if (!frame.outlined.empty()) later[outlines].ready(problems);
+        if (!frame.effects.empty()) later[particles].ready(problems);
+        if (firstFrame) return;
+        for (LaterProgram& p : later) {
+            if (p.state == LaterProgram::State::Waiting) {
+                p.ready(problems);
+                break;
+            }
+        }
     }
 };
 
@@ -309,12 +361,18 @@ Renderer::Texture Renderer::glTexture(TextureId texture) const {
     return it == textures_.end() ? Texture{} : it->second;
 }
 
+std::string Renderer::takeProblems() {
+    return gpu_ ? std::exchange(gpu_->problems, {}) : std::string();
+}
+
 void Renderer::finish() {
     if (gpu_) gl::Finish();
 }
 
 void Renderer::draw(const Frame& frame, int width, int height) {
     if (!gpu_ || width <= 0 || height <= 0) return;
+    gpu_->prepare(frame, !drawnBefore_);
+    drawnBefore_ = true;
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const ShadowView shadow = fitShadow(frame, aspect, shadowMapSize);
     if (shadow.any) drawShadowMap(frame, shadow);
@@ -336,10 +394,12 @@ void Renderer::draw(const Frame& frame, int width, int height) {
     gl::Disable(GL_CULL_FACE);
     drawSprites(frame, viewProjection);
     drawEffects(frame, viewProjection);
-    gpu_->outline.draw(frame.outlined, viewProjection, frame.camera, height, [this](Mesh m) {
-        const MeshBuffers& b = gpu_->mesh(m);
-        return OutlinePass::Buffers{b.vao, b.count};
-    });
+    if (gpu_->later[Gpu::outlines].state == LaterProgram::State::Ready) {
+        gpu_->outline.draw(frame.outlined, viewProjection, frame.camera, height, [this](Mesh m) {
+            const MeshBuffers& b = gpu_->mesh(m);
+            return OutlinePass::Buffers{b.vao, b.count};
+        });
+    }
     gl::Disable(GL_DEPTH_TEST);
     drawUi(frame, width, height);
     gl::DepthMask(GL_TRUE);
@@ -400,6 +460,7 @@ void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, c
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, gpu_->shadowTexture);
     for (const LitProgram* p : {&gpu_->plain, &gpu_->wood, &gpu_->flatPlain, &gpu_->flatWood}) {
+        if (!p->program.built()) continue;
         p->program.use();
         gl::UniformMatrix4fv(p->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
         gl::UniformMatrix4fv(p->lightMatrix, 1, GL_FALSE, glm::value_ptr(shadow.viewProjection));
@@ -434,7 +495,9 @@ void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, c
     gl::CullFace(GL_BACK);
     const LitProgram* current = nullptr;
     const auto drawOne = [&](const MeshDraw& m) {
-        const LitProgram& at = gpu_->lit(m);
+        const LitProgram* lit = gpu_->lit(m);
+        if (!lit) return;
+        const LitProgram& at = *lit;
         if (&at != current) {
             at.program.use();
             current = &at;
@@ -515,6 +578,7 @@ void Renderer::drawSprites(const Frame& frame, const glm::mat4& viewProjection) 
 }
 
 void Renderer::drawEffects(const Frame& frame, const glm::mat4& viewProjection) {
+    if (gpu_->later[Gpu::particles].state != LaterProgram::State::Ready) return;
     std::vector<Particle> particles = effectParticles(frame.effects);
     if (particles.empty()) return;
     const glm::vec3 eye = frame.camera.position;

@@ -119,6 +119,28 @@ TEST(Renderer, EffectsShowWhileYoungAndLeaveNoTraceWhenOver) {
     }
 }
 
+// Some programs are only built on the first frame that needs them or in the frames after
+// the first; a first frame with every kind of drawing must already show all of it.
+TEST(Renderer, TheFirstFrameShowsEveryKindOfDrawingAsLaterFramesDo) {
+    const auto frame = [](bool everything) {
+        Frame f = sceneWith({});
+        if (!everything) return f;
+        const auto at = [](glm::vec3 p) { return glm::scale(glm::translate(glm::mat4(1.f), p), glm::vec3(0.8f)); };
+        f.meshes.push_back({Mesh::Cylinder, at({-1.2f, 0.4f, 0}), {0.9f, 0.2f, 0.1f, 1}, false});
+        f.meshes.push_back({Mesh::Sphere, at({0, 0.4f, 0}), {1, 1, 1, 1}, true});
+        f.meshes.push_back({Mesh::Box, at({1.2f, 0.4f, 0}), {0.2f, 0.3f, 0.9f, 1}, false});
+        f.outlined.push_back(f.meshes.back());
+        f.effects.push_back({EffectKind::Dust, {0, 0.2f, -1}, 0.1f});
+        return f;
+    };
+    BT_OPEN_OFFSCREEN_OR_SKIP(gl, width, height);
+    const Bitmap first = gl->draw(frame(true));
+    for (int i = 0; i < 8; ++i) gl->draw(frame(false));
+    EXPECT_EQ(first.rgba, gl->draw(frame(true)).rgba);
+    EXPECT_NE(first.rgba, gl->draw(frame(false)).rgba);
+    EXPECT_EQ(gl->renderer.takeProblems(), "");
+}
+
 TEST(Renderer, AMirroredMeshStillShowsItsOutside) {
     BT_OPEN_OFFSCREEN_OR_SKIP(gl, width, height);
     const auto boxScaled = [](glm::vec3 scale) {
