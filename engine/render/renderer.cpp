@@ -67,6 +67,41 @@ void deleteMesh(MeshBuffers& b) {
     gl::DeleteBuffers(1, &b.ibo);
 }
 
+// The screen as a grid of cells about 40 pixels across at 1280x720: the sky's colour is
+// worked out at the grid's corners, and its gentle gradient is drawn the same from them.
+constexpr int skyColumns = 32, skyRows = 18;
+
+MeshBuffers uploadSkyGrid() {
+    std::vector<glm::vec2> corners;
+    for (int y = 0; y <= skyRows; ++y) {
+        for (int x = 0; x <= skyColumns; ++x)
+            corners.emplace_back(static_cast<float>(x) / skyColumns, static_cast<float>(y) / skyRows);
+    }
+    std::vector<std::uint16_t> indices;
+    for (int y = 0; y < skyRows; ++y) {
+        for (int x = 0; x < skyColumns; ++x) {
+            const auto at = [&](int dx, int dy) { return static_cast<std::uint16_t>((y + dy) * (skyColumns + 1) + x + dx); };
+            for (std::uint16_t i : {at(0, 0), at(1, 0), at(1, 1), at(0, 0), at(1, 1), at(0, 1)}) indices.push_back(i);
+        }
+    }
+    MeshBuffers b;
+    gl::GenVertexArrays(1, &b.vao);
+    gl::BindVertexArray(b.vao);
+    gl::GenBuffers(1, &b.vbo);
+    gl::BindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(glm::vec2)), corners.data(),
+                   GL_STATIC_DRAW);
+    gl::GenBuffers(1, &b.ibo);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                   indices.data(), GL_STATIC_DRAW);
+    gl::EnableVertexAttribArray(shaders::position);
+    gl::VertexAttribPointer(shaders::position, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
+    b.count = static_cast<GLsizei>(indices.size());
+    gl::BindVertexArray(0);
+    return b;
+}
+
 GLuint makeTexture(int width, int height, const std::uint8_t* rgba) {
     GLuint t = 0;
     gl::GenTextures(1, &t);
@@ -169,6 +204,7 @@ struct Renderer::Gpu {
     int particleViewProjection = -1;
 
     std::array<MeshBuffers, allMeshes.size()> meshes{};
+    MeshBuffers skyGrid;
     GLuint quadVao = 0, quadVbo = 0;
     GLuint particleVao = 0, particleVbo = 0;
     GLuint white = 0;
@@ -176,6 +212,7 @@ struct Renderer::Gpu {
 
     ~Gpu() {
         for (MeshBuffers& m : meshes) deleteMesh(m);
+        deleteMesh(skyGrid);
         gl::DeleteVertexArrays(1, &quadVao);
         gl::DeleteBuffers(1, &quadVbo);
         gl::DeleteVertexArrays(1, &particleVao);
@@ -212,6 +249,7 @@ struct Renderer::Gpu {
         imageExtent = image.uniform("uExtent");
 
         for (std::size_t i = 0; i < allMeshes.size(); ++i) meshes[i] = uploadMesh(buildMesh(allMeshes[i]));
+        skyGrid = uploadSkyGrid();
 
         const float quad[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
         gl::GenVertexArrays(1, &quadVao);
@@ -539,8 +577,8 @@ void Renderer::drawSky(const Frame& frame, const glm::mat4& viewProjection) {
     gl::Disable(GL_CULL_FACE);
     gl::DepthFunc(GL_LEQUAL);
     gl::DepthMask(GL_FALSE);
-    gl::BindVertexArray(gpu_->quadVao);
-    gl::DrawArrays(GL_TRIANGLES, 0, 6);
+    gl::BindVertexArray(gpu_->skyGrid.vao);
+    gl::DrawElements(GL_TRIANGLES, gpu_->skyGrid.count, GL_UNSIGNED_SHORT, nullptr);
     gl::DepthFunc(GL_LESS);
     gl::DepthMask(GL_TRUE);
 }

@@ -195,28 +195,29 @@ void main() {
 )";
 
 // The sky behind everything: haze at and below the horizon, deepening to the sky's own
-// colour overhead. Drawn at the far plane where nothing else was.
+// colour overhead. Drawn at the far plane where nothing else was, its colour worked out
+// at the corners of a screen grid fine enough that the gradient is the same.
 const char* const skyVertex = R"(
 in vec2 aPosition;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCamera;
-out vec3 vRay;
+uniform vec3 uHaze;
+uniform vec3 uZenith;
+out vec3 vColour;
 void main() {
     vec2 corner = aPosition * 2.0 - 1.0;
     vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
-    vRay = far.xyz / far.w - uCamera;
+    float up = normalize(far.xyz / far.w - uCamera).y;
+    vColour = mix(uHaze, uZenith, smoothstep(0.0, 0.5, up));
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 const char* const skyFragment = R"(
-in vec3 vRay;
-uniform vec3 uHaze;
-uniform vec3 uZenith;
+in vec3 vColour;
 out vec4 fragColour;
 void main() {
-    float up = normalize(vRay).y;
-    fragColour = vec4(mix(uHaze, uZenith, smoothstep(0.0, 0.5, up)), 1.0);
+    fragColour = vec4(vColour, 1.0);
 }
 )";
 
