@@ -102,17 +102,51 @@ MeshBuffers uploadSkyGrid() {
     return b;
 }
 
-GLuint makeTexture(int width, int height, const std::uint8_t* rgba) {
+// The next smaller mip level of a picture with power-of-two sides: each texel the mean
+// of the 2x2 (or 2x1 once a side is down to one) it covers, which is right for
+// premultiplied colour.
+std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
+    const int sx = width > 1 ? 2 : 1, sy = height > 1 ? 2 : 1;
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            for (std::size_t c = 0; c < 4; ++c) {
+                unsigned sum = 0;
+                for (int dy = 0; dy < sy; ++dy) {
+                    for (int dx = 0; dx < sx; ++dx) {
+                        const auto at = static_cast<std::size_t>((y * sy + dy) * width + x * sx + dx);
+                        sum += rgba[at * 4 + c];
+                    }
+                }
+                const unsigned n = static_cast<unsigned>(sx * sy);
+                out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4 + c] =
+                    static_cast<std::uint8_t>((sum + n / 2) / n);
+            }
+        }
+    }
+    return out;
+}
+
+// Sides must be powers of two. The mip levels are made here rather than by the driver,
+// whose own mipmap generation compiles a blitting shader on first use: a tenth of a
+// second of a software rasteriser's start-up.
+GLuint makeTexture(int width, int height, std::vector<std::uint8_t> rgba) {
     GLuint t = 0;
     gl::GenTextures(1, &t);
     gl::BindTexture(GL_TEXTURE_2D, t);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    for (int level = 0;; ++level) {
+        gl::TexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        if (width == 1 && height == 1) break;
+        rgba = halved(rgba, width, height);
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    gl::GenerateMipmap(GL_TEXTURE_2D);
     return t;
 }
 
@@ -277,8 +311,7 @@ struct Renderer::Gpu {
 
         // Sampled the same way as every picture, so flat and textured rectangles share
         // one compiled shader variant in a software rasteriser.
-        const std::vector<std::uint8_t> opaqueWhite(2 * 2 * 4, 255);
-        white = makeTexture(2, 2, opaqueWhite.data());
+        white = makeTexture(2, 2, std::vector<std::uint8_t>(2 * 2 * 4, 255));
 
         gl::GenTextures(1, &shadowTexture);
         gl::BindTexture(GL_TEXTURE_2D, shadowTexture);
@@ -380,7 +413,7 @@ TextureId Renderer::upload(const Bitmap& picture) {
         }
     }
     const TextureId id = nextTexture_++;
-    textures_[id] = {makeTexture(w, h, padded.data()),
+    textures_[id] = {makeTexture(w, h, std::move(padded)),
                      glm::vec2(static_cast<float>(picture.width) / static_cast<float>(w),
                                static_cast<float>(picture.height) / static_cast<float>(h))};
     return id;
