@@ -14,6 +14,16 @@ vec3 ambient(vec3 n) {
     return sky + vec3(0.26, 0.27, 0.30) * max(dot(n, uFillFrom), 0.0);
 }
 const vec3 sunColour = vec3(0.80, 0.77, 0.70);
+
+// Hue-keeping shoulder: a bright colour is scaled down as a whole instead of clipped
+// channel by channel, which would turn sunlit wood yellow.
+vec3 expose(vec3 c) {
+    float peak = max(c.r, max(c.g, c.b));
+    const float knee = 0.8;
+    if (peak <= knee) return c;
+    float shoulder = knee + (1.0 - knee) * (1.0 - exp(-(peak - knee) / (1.0 - knee)));
+    return c * (shoulder / peak);
+}
 )";
 
 // With FLAT defined the mesh is made of flat faces (every vertex of a face carries its
@@ -23,6 +33,7 @@ const char* const litVertex = R"(
 in vec3 aPosition;
 in vec3 aNormal;
 uniform mat4 uModel;
+uniform vec4 uColour;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uLightMatrix;
@@ -36,6 +47,10 @@ flat out vec3 vAmbient;
 flat out vec3 vSun;
 flat out float vFacing;
 out vec2 vAlong;
+#ifndef WOOD
+flat out vec3 vShaded;
+flat out vec3 vSunlit;
+#endif
 #else
 out vec3 vNormal;
 #endif
@@ -56,6 +71,12 @@ void main() {
     vSun = sunColour * max(facing, 0.0);
     vFacing = facing;
     vAlong = vec2(dot(n, vToEye), dot(uToLight, vToEye));
+#ifndef WOOD
+    // One colour all over the face: its look in shadow and in sun is known here, and a
+    // pixel lies between the two.
+    vShaded = expose(uColour.rgb * vAmbient);
+    vSunlit = expose(uColour.rgb * (vAmbient + vSun));
+#endif
 #else
     vNormal = n;
 #endif
@@ -72,6 +93,10 @@ flat in vec3 vAmbient;
 flat in vec3 vSun;
 flat in float vFacing;
 in vec2 vAlong;
+#ifndef WOOD
+flat in vec3 vShaded;
+flat in vec3 vSunlit;
+#endif
 #else
 in vec3 vNormal;
 #endif
@@ -146,16 +171,6 @@ float edgeShade(vec3 p) {
     return mix(0.55, 1.0, smoothstep(0.0, 0.03, mid));
 }
 
-// Hue-keeping shoulder: a bright colour is scaled down as a whole instead of clipped
-// channel by channel, which would turn sunlit wood yellow.
-vec3 expose(vec3 c) {
-    float peak = max(c.r, max(c.g, c.b));
-    const float knee = 0.8;
-    if (peak <= knee) return c;
-    float shoulder = knee + (1.0 - knee) * (1.0 - exp(-(peak - knee) / (1.0 - knee)));
-    return c * (shoulder / peak);
-}
-
 void main() {
     vec3 albedo = uColour.rgb;
 #ifdef WOOD
@@ -186,11 +201,15 @@ void main() {
     float h2 = h * h;
     float h8 = h2 * h2 * h2 * h2;
     float shine = h8 * h8 * h8 * gloss * max(facing, 0.0) * shade;
-    vec3 lit = albedo * (sky + sunOn * shade) + vec3(shine);
+#if defined(FLAT) && !defined(WOOD)
+    vec3 shown = mix(vShaded, vSunlit, shade) + vec3(shine);
+#else
+    vec3 shown = expose(albedo * (sky + sunOn * shade) + vec3(shine));
+#endif
     // Far away the scene thins into the haze of the horizon, fully before the ground
     // ends, so its edge never shows against the sky.
     float haze = smoothstep(uHazeRange.x, uHazeRange.y, length(vToEye.xz));
-    fragColour = vec4(mix(expose(lit), uHaze, haze) * uColour.a, uColour.a);
+    fragColour = vec4(mix(shown, uHaze, haze) * uColour.a, uColour.a);
 }
 )";
 
