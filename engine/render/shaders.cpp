@@ -2,9 +2,10 @@
 
 namespace bt::render::shaders {
 
-// Light from the whole sky above and bounced off the ground below, and a soft fill from
-// the far side of the sun, so no face the camera can see is left in murk. Shared by both
-// stages: a flat face works it out once per vertex, a curved one per pixel.
+// What both stages of the lit program share, as a flat face works out once per vertex
+// what a curved one works out per pixel. The ambient light comes from the whole sky above
+// and bounces off the ground below, with a soft fill from the far side of the sun, so no
+// face the camera can see is left in murk.
 const char* const litLight = R"(
 uniform vec3 uToLight;
 uniform vec3 uFillFrom;
