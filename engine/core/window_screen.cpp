@@ -4,6 +4,9 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 
+#include <cstdio>
+#include <string>
+
 namespace bt::engine {
 
 WindowScreen::WindowScreen(render::Window& window, render::Renderer& renderer) : window_(window), renderer_(renderer) {}
@@ -33,6 +36,8 @@ bool WindowScreen::present(const std::function<void(render::Frame&)>& build) {
     *lastFrame_ = render::Frame{};
     build(*lastFrame_);
     renderer_.draw(*lastFrame_, width(), height());
+    if (const std::string problems = renderer_.takeProblems(); !problems.empty())
+        std::fprintf(stderr, "blocktower: %s; what needs it is not drawn\n", problems.c_str());
     return true;
 }
 

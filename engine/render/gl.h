@@ -28,7 +28,6 @@ namespace bt::render::gl {
     X(PFNGLBINDTEXTUREPROC, BindTexture)                       \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D)                         \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri)                   \
-    X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)                 \
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                   \
     X(PFNGLGENBUFFERSPROC, GenBuffers)                         \
     X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                   \

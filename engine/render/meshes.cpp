@@ -109,4 +109,6 @@ MeshData buildMesh(Mesh mesh) {
 
 bool isClosed(Mesh mesh) { return mesh != Mesh::Plane; }
 
+bool isFlatFaced(Mesh mesh) { return mesh == Mesh::Box || mesh == Mesh::Plane; }
+
 }  // namespace bt::render

@@ -26,5 +26,7 @@ MeshData buildMesh(Mesh mesh);
 
 // False for the plane, which is seen from both sides and so cannot be culled.
 bool isClosed(Mesh mesh);
+// Every face flat, each vertex carrying its face's normal.
+bool isFlatFaced(Mesh mesh);
 
 }  // namespace bt::render

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <functional>
 
 namespace bt::render {
 
@@ -66,17 +67,86 @@ void deleteMesh(MeshBuffers& b) {
     gl::DeleteBuffers(1, &b.ibo);
 }
 
-GLuint makeTexture(int width, int height, const std::uint8_t* rgba) {
+// The screen as a grid of cells about 40 pixels across at 1280x720: the sky's colour is
+// worked out at the grid's corners, and its gentle gradient is drawn the same from them.
+constexpr int skyColumns = 32, skyRows = 18;
+
+MeshBuffers uploadSkyGrid() {
+    std::vector<glm::vec2> corners;
+    for (int y = 0; y <= skyRows; ++y) {
+        for (int x = 0; x <= skyColumns; ++x)
+            corners.emplace_back(static_cast<float>(x) / skyColumns, static_cast<float>(y) / skyRows);
+    }
+    std::vector<std::uint16_t> indices;
+    for (int y = 0; y < skyRows; ++y) {
+        for (int x = 0; x < skyColumns; ++x) {
+            const auto at = [&](int dx, int dy) { return static_cast<std::uint16_t>((y + dy) * (skyColumns + 1) + x + dx); };
+            for (std::uint16_t i : {at(0, 0), at(1, 0), at(1, 1), at(0, 0), at(1, 1), at(0, 1)}) indices.push_back(i);
+        }
+    }
+    MeshBuffers b;
+    gl::GenVertexArrays(1, &b.vao);
+    gl::BindVertexArray(b.vao);
+    gl::GenBuffers(1, &b.vbo);
+    gl::BindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(glm::vec2)), corners.data(),
+                   GL_STATIC_DRAW);
+    gl::GenBuffers(1, &b.ibo);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                   indices.data(), GL_STATIC_DRAW);
+    gl::EnableVertexAttribArray(shaders::position);
+    gl::VertexAttribPointer(shaders::position, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
+    b.count = static_cast<GLsizei>(indices.size());
+    gl::BindVertexArray(0);
+    return b;
+}
+
+// The next smaller mip level of a picture with power-of-two sides: each texel the mean
+// of the 2x2 (or 2x1 once a side is down to one) it covers, which is right for
+// premultiplied colour.
+std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
+    const int sx = width > 1 ? 2 : 1, sy = height > 1 ? 2 : 1;
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            for (std::size_t c = 0; c < 4; ++c) {
+                unsigned sum = 0;
+                for (int dy = 0; dy < sy; ++dy) {
+                    for (int dx = 0; dx < sx; ++dx) {
+                        const auto at = static_cast<std::size_t>((y * sy + dy) * width + x * sx + dx);
+                        sum += rgba[at * 4 + c];
+                    }
+                }
+                const unsigned n = static_cast<unsigned>(sx * sy);
+                out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4 + c] =
+                    static_cast<std::uint8_t>((sum + n / 2) / n);
+            }
+        }
+    }
+    return out;
+}
+
+// Sides must be powers of two. The mip levels are made here rather than by the driver,
+// whose own mipmap generation compiles a blitting shader on first use: a tenth of a
+// second of a software rasteriser's start-up.
+GLuint makeTexture(int width, int height, std::vector<std::uint8_t> rgba) {
     GLuint t = 0;
     gl::GenTextures(1, &t);
     gl::BindTexture(GL_TEXTURE_2D, t);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    for (int level = 0;; ++level) {
+        gl::TexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        if (width == 1 && height == 1) break;
+        rgba = halved(rgba, width, height);
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    gl::GenerateMipmap(GL_TEXTURE_2D);
     return t;
 }
 
@@ -99,17 +169,22 @@ glm::vec3 horizonHaze(const Frame& frame) {
 
 }  // namespace
 
-// A lit program and where its uniforms are. Plain and wooden surfaces get one each: in a
-// software rasteriser a branch costs both of its sides, and the wide plain ground would
-// pay for the grain it never shows.
+// A lit program and where its uniforms are. Plain and wooden surfaces get one each, and
+// flat-faced meshes one apart from curved ones: in a software rasteriser a branch costs
+// both of its sides, the wide plain ground would pay for the grain it never shows, and a
+// flat face needs its light worked out only at its corners.
 struct LitProgram {
     ShaderProgram program;
     int model = -1, normalMatrix = -1, viewProjection = -1, lightMatrix = -1, scale = -1, normalOffset = -1;
     int colour = -1, shadows = -1, toLight = -1, fillFrom = -1, camera = -1, shadowMap = -1, haze = -1, hazeRange = -1;
 
-    bool build(const char* name, const std::string& fragment, std::string& message) {
+    // defines: lines put before both stages' bodies to pick the variant.
+    bool build(const char* name, const std::string& defines, std::string& message) {
         using namespace shaders;
-        if (!program.build(name, litVertex, fragment.c_str(), {{"aPosition", position}, {"aNormal", normal}}, message))
+        const std::string vertex = defines + litLight + litVertex;
+        const std::string fragment = defines + litLight + litFragment;
+        if (!program.build(name, vertex.c_str(), fragment.c_str(), {{"aPosition", position}, {"aNormal", normal}},
+                           message))
             return false;
         model = program.uniform("uModel");
         normalMatrix = program.uniform("uNormalMatrix");
@@ -129,10 +204,32 @@ struct LitProgram {
     }
 };
 
+// A program that most frames, the first among them, do without. It is built on the
+// first frame that needs it, or else in one of the frames after the first, so the first
+// picture is not kept waiting for the compiler.
+struct LaterProgram {
+    enum class State { Waiting, Ready, Failed } state = State::Waiting;
+    std::function<bool(std::string&)> build;
+
+    // Builds it now if it was still waiting; false if it cannot be used. A failure's
+    // message goes to problems, once.
+    bool ready(std::string& problems) {
+        if (state == State::Waiting) {
+            std::string message;
+            state = build(message) ? State::Ready : State::Failed;
+            if (state == State::Failed) problems += (problems.empty() ? "" : "; ") + message;
+        }
+        return state == State::Ready;
+    }
+};
+
 struct Renderer::Gpu {
-    LitProgram plain, wood;
-    ShaderProgram sky, depth, image, particle;
-    OutlinePass outline;
+    LitProgram plain, wood, flatPlain, flatWood;  // plain and wood: curved meshes, built later
+    ShaderProgram sky, depth, image, particle;    // particle: built later
+    OutlinePass outline;                          // built later
+    enum Later : std::size_t { curvedPlain, curvedWood, outlines, particles, laterCount };
+    std::array<LaterProgram, laterCount> later;
+    std::string problems;  // programs that failed to build since the renderer last told
     struct {
         int inverseViewProjection, camera, haze, zenith;
     } skyAt{};
@@ -141,6 +238,7 @@ struct Renderer::Gpu {
     int particleViewProjection = -1;
 
     std::array<MeshBuffers, allMeshes.size()> meshes{};
+    MeshBuffers skyGrid;
     GLuint quadVao = 0, quadVbo = 0;
     GLuint particleVao = 0, particleVbo = 0;
     GLuint white = 0;
@@ -148,6 +246,7 @@ struct Renderer::Gpu {
 
     ~Gpu() {
         for (MeshBuffers& m : meshes) deleteMesh(m);
+        deleteMesh(skyGrid);
         gl::DeleteVertexArrays(1, &quadVao);
         gl::DeleteBuffers(1, &quadVbo);
         gl::DeleteVertexArrays(1, &particleVao);
@@ -159,15 +258,22 @@ struct Renderer::Gpu {
 
     bool build(std::string& message) {
         using namespace shaders;
-        if (!plain.build("lit", litFragment, message) ||
-            !wood.build("wood", std::string("#define WOOD\n") + litFragment, message) ||
+        if (!flatPlain.build("lit", "#define FLAT\n", message) ||
+            !flatWood.build("wood", "#define FLAT\n#define WOOD\n", message) ||
             !sky.build("sky", skyVertex, skyFragment, {{"aPosition", position}}, message) ||
             !depth.build("shadow", depthVertex, depthFragment, {{"aPosition", position}}, message) ||
-            !outline.build(message) ||
-            !image.build("image", imageVertex, imageFragment, {{"aPosition", position}}, message) ||
-            !particle.build("particle", particleVertex, particleFragment,
-                            {{"aPosition", position}, {"aTexCoord", texCoord}, {"aColour", colour}}, message))
+            !image.build("image", imageVertex, imageFragment, {{"aPosition", position}}, message))
             return false;
+        later[curvedPlain].build = [this](std::string& m) { return plain.build("curved lit", "", m); };
+        later[curvedWood].build = [this](std::string& m) { return wood.build("curved wood", "#define WOOD\n", m); };
+        later[outlines].build = [this](std::string& m) { return outline.build(m); };
+        later[particles].build = [this](std::string& m) {
+            if (!particle.build("particle", particleVertex, particleFragment,
+                                {{"aPosition", position}, {"aTexCoord", texCoord}, {"aColour", colour}}, m))
+                return false;
+            particleViewProjection = particle.uniform("uViewProjection");
+            return true;
+        };
         skyAt = {sky.uniform("uInverseViewProjection"), sky.uniform("uCamera"), sky.uniform("uHaze"),
                  sky.uniform("uZenith")};
         depthLightModel = depth.uniform("uLightModel");
@@ -175,9 +281,9 @@ struct Renderer::Gpu {
         imageSampler = image.uniform("uImage");
         imageTint = image.uniform("uTint");
         imageExtent = image.uniform("uExtent");
-        particleViewProjection = particle.uniform("uViewProjection");
 
         for (std::size_t i = 0; i < allMeshes.size(); ++i) meshes[i] = uploadMesh(buildMesh(allMeshes[i]));
+        skyGrid = uploadSkyGrid();
 
         const float quad[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
         gl::GenVertexArrays(1, &quadVao);
@@ -205,8 +311,7 @@ struct Renderer::Gpu {
 
         // Sampled the same way as every picture, so flat and textured rectangles share
         // one compiled shader variant in a software rasteriser.
-        const std::vector<std::uint8_t> opaqueWhite(2 * 2 * 4, 255);
-        white = makeTexture(2, 2, opaqueWhite.data());
+        white = makeTexture(2, 2, std::vector<std::uint8_t>(2 * 2 * 4, 255));
 
         gl::GenTextures(1, &shadowTexture);
         gl::BindTexture(GL_TEXTURE_2D, shadowTexture);
@@ -234,6 +339,34 @@ struct Renderer::Gpu {
     }
 
     const MeshBuffers& mesh(Mesh m) const { return meshes[static_cast<std::size_t>(m)]; }
+    // Null while a curved mesh's program is not built.
+    const LitProgram* lit(const MeshDraw& m) const {
+        if (isFlatFaced(m.mesh)) return m.wood ? &flatWood : &flatPlain;
+        const LaterProgram& curved = later[m.wood ? curvedWood : curvedPlain];
+        if (curved.state != LaterProgram::State::Ready) return nullptr;
+        return m.wood ? &wood : &plain;
+    }
+
+    // Builds what this frame draws with; after the first frame, also one program that
+    // is still waiting, so they are all ready long before a player selects a block.
+    void prepare(const Frame& frame, bool firstFrame) {
+        const auto curved = [&](bool woodGrain) {
+            return std::any_of(frame.meshes.begin(), frame.meshes.end(), [&](const MeshDraw& m) {
+                return m.wood == woodGrain && !isFlatFaced(m.mesh) && m.colour.a > 0.f;
+            });
+        };
+        if (curved(false)) later[curvedPlain].ready(problems);
+        if (curved(true)) later[curvedWood].ready(problems);
+        if (!frame.outlined.empty()) later[outlines].ready(problems);
+        if (!frame.effects.empty()) later[particles].ready(problems);
+        if (firstFrame) return;
+        for (LaterProgram& p : later) {
+            if (p.state == LaterProgram::State::Waiting) {
+                p.ready(problems);
+                break;
+            }
+        }
+    }
 };
 
 Renderer::Renderer() = default;
@@ -280,7 +413,7 @@ TextureId Renderer::upload(const Bitmap& picture) {
         }
     }
     const TextureId id = nextTexture_++;
-    textures_[id] = {makeTexture(w, h, padded.data()),
+    textures_[id] = {makeTexture(w, h, std::move(padded)),
                      glm::vec2(static_cast<float>(picture.width) / static_cast<float>(w),
                                static_cast<float>(picture.height) / static_cast<float>(h))};
     return id;
@@ -299,12 +432,18 @@ Renderer::Texture Renderer::glTexture(TextureId texture) const {
     return it == textures_.end() ? Texture{} : it->second;
 }
 
+std::string Renderer::takeProblems() {
+    return gpu_ ? std::exchange(gpu_->problems, {}) : std::string();
+}
+
 void Renderer::finish() {
     if (gpu_) gl::Finish();
 }
 
 void Renderer::draw(const Frame& frame, int width, int height) {
     if (!gpu_ || width <= 0 || height <= 0) return;
+    gpu_->prepare(frame, !drawnBefore_);
+    drawnBefore_ = true;
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const ShadowView shadow = fitShadow(frame, aspect, shadowMapSize);
     if (shadow.any) drawShadowMap(frame, shadow);
@@ -326,10 +465,12 @@ void Renderer::draw(const Frame& frame, int width, int height) {
     gl::Disable(GL_CULL_FACE);
     drawSprites(frame, viewProjection);
     drawEffects(frame, viewProjection);
-    gpu_->outline.draw(frame.outlined, viewProjection, frame.camera, height, [this](Mesh m) {
-        const MeshBuffers& b = gpu_->mesh(m);
-        return OutlinePass::Buffers{b.vao, b.count};
-    });
+    if (gpu_->later[Gpu::outlines].state == LaterProgram::State::Ready) {
+        gpu_->outline.draw(frame.outlined, viewProjection, frame.camera, height, [this](Mesh m) {
+            const MeshBuffers& b = gpu_->mesh(m);
+            return OutlinePass::Buffers{b.vao, b.count};
+        });
+    }
     gl::Disable(GL_DEPTH_TEST);
     drawUi(frame, width, height);
     gl::DepthMask(GL_TRUE);
@@ -389,7 +530,8 @@ void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, c
     const glm::vec2 hazeRange(hazeFrom, hazeTo);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, gpu_->shadowTexture);
-    for (const LitProgram* p : {&gpu_->plain, &gpu_->wood}) {
+    for (const LitProgram* p : {&gpu_->plain, &gpu_->wood, &gpu_->flatPlain, &gpu_->flatWood}) {
+        if (!p->program.built()) continue;
         p->program.use();
         gl::UniformMatrix4fv(p->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
         gl::UniformMatrix4fv(p->lightMatrix, 1, GL_FALSE, glm::value_ptr(shadow.viewProjection));
@@ -424,7 +566,9 @@ void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, c
     gl::CullFace(GL_BACK);
     const LitProgram* current = nullptr;
     const auto drawOne = [&](const MeshDraw& m) {
-        const LitProgram& at = m.wood ? gpu_->wood : gpu_->plain;
+        const LitProgram* lit = gpu_->lit(m);
+        if (!lit) return;
+        const LitProgram& at = *lit;
         if (&at != current) {
             at.program.use();
             current = &at;
@@ -466,13 +610,16 @@ void Renderer::drawSky(const Frame& frame, const glm::mat4& viewProjection) {
     gl::Disable(GL_CULL_FACE);
     gl::DepthFunc(GL_LEQUAL);
     gl::DepthMask(GL_FALSE);
-    gl::BindVertexArray(gpu_->quadVao);
-    gl::DrawArrays(GL_TRIANGLES, 0, 6);
+    gl::BindVertexArray(gpu_->skyGrid.vao);
+    gl::DrawElements(GL_TRIANGLES, gpu_->skyGrid.count, GL_UNSIGNED_SHORT, nullptr);
     gl::DepthFunc(GL_LESS);
     gl::DepthMask(GL_TRUE);
 }
 
 void Renderer::drawImage(const Texture& texture, const glm::mat4& transform, const glm::vec4& tint) {
+    // Textures and tints are premultiplied, so a fully faded picture (the screen fade at
+    // rest over the whole screen) would blend every pixel it covers for nothing.
+    if (!(tint.a > 0.f)) return;
     gl::UniformMatrix4fv(gpu_->imageTransform, 1, GL_FALSE, glm::value_ptr(transform));
     gl::Uniform4fv(gpu_->imageTint, 1, glm::value_ptr(tint));
     gl::Uniform2fv(gpu_->imageExtent, 1, glm::value_ptr(texture.extent));
@@ -502,6 +649,7 @@ void Renderer::drawSprites(const Frame& frame, const glm::mat4& viewProjection) 
 }
 
 void Renderer::drawEffects(const Frame& frame, const glm::mat4& viewProjection) {
+    if (gpu_->later[Gpu::particles].state != LaterProgram::State::Ready) return;
     std::vector<Particle> particles = effectParticles(frame.effects);
     if (particles.empty()) return;
     const glm::vec3 eye = frame.camera.position;

@@ -34,6 +34,10 @@ public:
     // before init() has succeeded.
     void draw(const Frame& frame, int width, int height);
 
+    // What could not be drawn since the last call (a program the driver would not build
+    // when it was first needed), as a sentence for the log; empty when all is well.
+    std::string takeProblems();
+
     // Blocks until the graphics card has finished everything drawn so far (for timing).
     void finish();
 
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<Gpu> gpu_;
     ShadowCasters shadowCasters_;  // what the shadow map now holds
     bool shadowRedrawn_ = false;   // the shadow map was drawn in the last frame
+    bool drawnBefore_ = false;
     std::unordered_map<TextureId, Texture> textures_;
     TextureId nextTexture_ = 1;
     TextCache textCache_;

@@ -20,6 +20,7 @@ public:
                std::initializer_list<std::pair<const char*, unsigned>> attributes, std::string& message);
 
     void use() const;
+    bool built() const { return id_ != 0; }
     int uniform(const char* name) const;  // -1 when the program has no such uniform
 
 private:

@@ -2,41 +2,107 @@
 
 namespace bt::render::shaders {
 
+// What both stages of the lit program share, as a flat face works out once per vertex
+// what a curved one works out per pixel. The ambient light comes from the whole sky above
+// and bounces off the ground below, with a soft fill from the far side of the sun, so no
+// face the camera can see is left in murk.
+const char* const litLight = R"(
+uniform vec3 uToLight;
+uniform vec3 uFillFrom;
+uniform vec3 uCamera;
+vec3 ambient(vec3 n) {
+    vec3 sky = mix(vec3(0.34, 0.31, 0.27), vec3(0.50, 0.54, 0.62), n.y * 0.5 + 0.5);
+    return sky + vec3(0.26, 0.27, 0.30) * max(dot(n, uFillFrom), 0.0);
+}
+const vec3 sunColour = vec3(0.80, 0.77, 0.70);
+
+// Hue-keeping shoulder: a bright colour is scaled down as a whole instead of clipped
+// channel by channel, which would turn sunlit wood yellow.
+vec3 expose(vec3 c) {
+    float peak = max(c.r, max(c.g, c.b));
+    const float knee = 0.8;
+    if (peak <= knee) return c;
+    float shoulder = knee + (1.0 - knee) * (1.0 - exp(-(peak - knee) / (1.0 - knee)));
+    return c * (shoulder / peak);
+}
+)";
+
+// With FLAT defined the mesh is made of flat faces (every vertex of a face carries its
+// normal), so whatever depends on the normal alone is the same over the whole face and is
+// handed over flat instead of being worked out again for every pixel.
 const char* const litVertex = R"(
 in vec3 aPosition;
 in vec3 aNormal;
 uniform mat4 uModel;
+uniform vec4 uColour;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uLightMatrix;
 uniform vec3 uScale;
 uniform float uNormalOffset;
-out vec3 vWorld;
-out vec3 vNormal;
+out vec3 vToEye;
 out vec3 vGrain;
-out vec4 vLight;
+out vec3 vLight;
+#ifdef FLAT
+flat out vec3 vAmbient;
+flat out vec3 vSun;
+flat out float vFacing;
+out vec2 vAlong;
+#ifndef WOOD
+flat out vec3 vShaded;
+flat out vec3 vSunlit;
+#endif
+#else
+out vec3 vNormal;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 n = normalize(uNormalMatrix * aNormal);
-    vWorld = world.xyz;
-    vNormal = n;
+    vToEye = uCamera - world.xyz;
     vGrain = aPosition * uScale;
-    // Looking the shadow up a little off the surface keeps lit faces free of acne.
-    vLight = uLightMatrix * vec4(world.xyz + n * uNormalOffset, 1.0);
+    // Looking the shadow up a little off the surface keeps lit faces free of acne. The
+    // sun's projection is orthographic, so the map's coordinates are linear over a face.
+    vLight = (uLightMatrix * vec4(world.xyz + n * uNormalOffset, 1.0)).xyz * 0.5 + 0.5;
+#ifdef FLAT
+    // A face seen from behind (a plane from below) is lit as its other side; the eye is
+    // on the same side of a flat face at every one of its points.
+    if (dot(n, vToEye) < 0.0) n = -n;
+    float facing = dot(n, uToLight);
+    vAmbient = ambient(n);
+    vSun = sunColour * max(facing, 0.0);
+    vFacing = facing;
+    vAlong = vec2(dot(n, vToEye), dot(uToLight, vToEye));
+#ifndef WOOD
+    // One colour all over the face: its look in shadow and in sun is known here, and a
+    // pixel lies between the two.
+    vShaded = expose(uColour.rgb * vAmbient);
+    vSunlit = expose(uColour.rgb * (vAmbient + vSun));
+#endif
+#else
+    vNormal = n;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const litFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
+in vec3 vToEye;
 in vec3 vGrain;
-in vec4 vLight;
+in vec3 vLight;
+#ifdef FLAT
+flat in vec3 vAmbient;
+flat in vec3 vSun;
+flat in float vFacing;
+in vec2 vAlong;
+#ifndef WOOD
+flat in vec3 vShaded;
+flat in vec3 vSunlit;
+#endif
+#else
+in vec3 vNormal;
+#endif
 uniform vec4 uColour;
 uniform int uShadows;
-uniform vec3 uToLight;
-uniform vec3 uFillFrom;
-uniform vec3 uCamera;
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uScale;
 uniform vec3 uHaze;
@@ -91,7 +157,7 @@ vec3 woodGrain(vec3 p) {
 // texels, soft enough at this map size and a quarter of the lookups.
 float sunlight() {
     if (uShadows == 0) return 1.0;
-    vec3 s = vLight.xyz / vLight.w * 0.5 + 0.5;
+    vec3 s = vLight;
     if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
     return texture(uShadowMap, s);
 }
@@ -106,19 +172,7 @@ float edgeShade(vec3 p) {
     return mix(0.55, 1.0, smoothstep(0.0, 0.03, mid));
 }
 
-// Hue-keeping shoulder: a bright colour is scaled down as a whole instead of clipped
-// channel by channel, which would turn sunlit wood yellow.
-vec3 expose(vec3 c) {
-    float peak = max(c.r, max(c.g, c.b));
-    const float knee = 0.8;
-    if (peak <= knee) return c;
-    float shoulder = knee + (1.0 - knee) * (1.0 - exp(-(peak - knee) / (1.0 - knee)));
-    return c * (shoulder / peak);
-}
-
 void main() {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
     vec3 albedo = uColour.rgb;
 #ifdef WOOD
     albedo *= woodGrain(vGrain) * edgeShade(vGrain);
@@ -126,50 +180,64 @@ void main() {
 #else
     const float gloss = 0.22;
 #endif
+    float toEye = inversesqrt(dot(vToEye, vToEye));
+#ifdef FLAT
+    // The half-way vector's length follows from the eye's and the sun's directions alone:
+    // |e + l|^2 = 2 + 2 e.l for unit vectors.
+    vec3 sky = vAmbient;
+    vec3 sunOn = vSun;
+    float facing = vFacing;
+    float h = (vAlong.x * toEye + facing) * inversesqrt(max(2.0 + 2.0 * vAlong.y * toEye, 1e-6));
+#else
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 sky = ambient(n);
     float facing = dot(n, uToLight);
-    float sun = facing > 0.0 ? facing * sunlight() : 0.0;
-    // Light from the whole sky above and bounced off the ground below, and a soft fill
-    // from the far side of the sun, so no face the camera can see is left in murk.
-    vec3 sky = mix(vec3(0.34, 0.31, 0.27), vec3(0.50, 0.54, 0.62), n.y * 0.5 + 0.5);
-    float fill = max(dot(n, uFillFrom), 0.0);
-    vec3 toEye = normalize(uCamera - vWorld);
+    vec3 sunOn = sunColour * max(facing, 0.0);
+    float h = dot(n, normalize(vToEye * toEye + uToLight));
+#endif
+    float shade = facing > 0.0 ? sunlight() : 0.0;
     // The 24th power by squaring: a software rasteriser pays dearly for pow().
-    float h = max(dot(n, normalize(toEye + uToLight)), 0.0);
+    h = max(h, 0.0);
     float h2 = h * h;
     float h8 = h2 * h2 * h2 * h2;
-    float shine = h8 * h8 * h8 * gloss;
-    vec3 light = sky + vec3(0.26, 0.27, 0.30) * fill + vec3(0.80, 0.77, 0.70) * sun;
-    vec3 lit = albedo * light + vec3(shine * sun);
+    float shine = h8 * h8 * h8 * gloss * max(facing, 0.0) * shade;
+#if defined(FLAT) && !defined(WOOD)
+    vec3 shown = mix(vShaded, vSunlit, shade) + vec3(shine);
+#else
+    vec3 shown = expose(albedo * (sky + sunOn * shade) + vec3(shine));
+#endif
     // Far away the scene thins into the haze of the horizon, fully before the ground
     // ends, so its edge never shows against the sky.
-    float haze = smoothstep(uHazeRange.x, uHazeRange.y, length(vWorld.xz - uCamera.xz));
-    fragColour = vec4(mix(expose(lit), uHaze, haze) * uColour.a, uColour.a);
+    float haze = smoothstep(uHazeRange.x, uHazeRange.y, length(vToEye.xz));
+    fragColour = vec4(mix(shown, uHaze, haze) * uColour.a, uColour.a);
 }
 )";
 
 // The sky behind everything: haze at and below the horizon, deepening to the sky's own
-// colour overhead. Drawn at the far plane where nothing else was.
+// colour overhead. Drawn at the far plane where nothing else was, its colour worked out
+// at the corners of a screen grid fine enough that the gradient is the same.
 const char* const skyVertex = R"(
 in vec2 aPosition;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCamera;
-out vec3 vRay;
+uniform vec3 uHaze;
+uniform vec3 uZenith;
+out vec3 vColour;
 void main() {
     vec2 corner = aPosition * 2.0 - 1.0;
     vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
-    vRay = far.xyz / far.w - uCamera;
+    float up = normalize(far.xyz / far.w - uCamera).y;
+    vColour = mix(uHaze, uZenith, smoothstep(0.0, 0.5, up));
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 const char* const skyFragment = R"(
-in vec3 vRay;
-uniform vec3 uHaze;
-uniform vec3 uZenith;
+in vec3 vColour;
 out vec4 fragColour;
 void main() {
-    float up = normalize(vRay).y;
-    fragColour = vec4(mix(uHaze, uZenith, smoothstep(0.0, 0.5, up)), 1.0);
+    fragColour = vec4(vColour, 1.0);
 }
 )";
 

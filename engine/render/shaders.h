@@ -6,8 +6,11 @@ namespace bt::render::shaders {
 // Vertex inputs, bound to the same locations in every program.
 enum Attribute : unsigned { position = 0, normal = 1, texCoord = 2, colour = 3 };
 
+// The lit program's stages each begin with litLight. With WOOD defined the colour tints a
+// wood grain; with FLAT defined the mesh must be made of flat faces.
+extern const char* const litLight;
 extern const char* const litVertex;
-extern const char* const litFragment;  // with WOOD defined it tints a wood grain
+extern const char* const litFragment;
 extern const char* const skyVertex;
 extern const char* const skyFragment;
 extern const char* const depthVertex;

@@ -77,6 +77,32 @@ TEST(Renderer, UploadedPicturesAreTintedAndReleasedOnesDrawNothing) {
     EXPECT_EQ(gl->renderer.upload(Bitmap{2, 2, {1, 2, 3}}), 0u) << "pixel data too short for its size";
 }
 
+// Drawn smaller than it is, a picture is read from its smaller mip levels, which must
+// keep what the picture shows where it shows it (left half red, right half green here).
+TEST(Renderer, APictureDrawnSmallKeepsItsColoursInPlace) {
+    BT_OPEN_OFFSCREEN_OR_SKIP(gl, width, height);
+    const struct {
+        int w, h;
+        float drawW, drawH;
+    } cases[] = {{64, 16, 16, 4}, {64, 16, 8, 2}, {16, 64, 4, 16}, {128, 2, 8, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " drawn " << c.drawW << "x" << c.drawH);
+        Bitmap halves = solid(c.w, c.h, {255, 0, 0, 255});
+        for (int y = 0; y < c.h; ++y) {
+            for (int x = c.w / 2; x < c.w; ++x) {
+                const auto i = static_cast<std::size_t>((y * c.w + x) * 4);
+                halves.rgba[i] = 0;
+                halves.rgba[i + 1] = 255;
+            }
+        }
+        Frame f = blackFrame();
+        f.ui.push_back(rect(20, 20, c.drawW, c.drawH, {1, 1, 1, 1}, gl->renderer.upload(halves)));
+        const Bitmap shot = gl->draw(f);
+        expectNear(pixel(shot, 20, 20), {255, 0, 0}, 8);
+        expectNear(pixel(shot, 20 + static_cast<int>(c.drawW) - 1, 20 + static_cast<int>(c.drawH) - 1), {0, 255, 0}, 8);
+    }
+}
+
 TEST(Renderer, ASpriteReadsUprightFromItsFront) {
     BT_OPEN_OFFSCREEN_OR_SKIP(gl, width, height);
     const Bitmap corners{2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}};
@@ -117,6 +143,28 @@ TEST(Renderer, EffectsShowWhileYoungAndLeaveNoTraceWhenOver) {
         EXPECT_EQ(shot.rgba, first.rgba) << "the same age draws the same picture";
         EXPECT_EQ(shot.rgba != empty.rgba, c.visible);
     }
+}
+
+// Some programs are only built on the first frame that needs them or in the frames after
+// the first; a first frame with every kind of drawing must already show all of it.
+TEST(Renderer, TheFirstFrameShowsEveryKindOfDrawingAsLaterFramesDo) {
+    const auto frame = [](bool everything) {
+        Frame f = sceneWith({});
+        if (!everything) return f;
+        const auto at = [](glm::vec3 p) { return glm::scale(glm::translate(glm::mat4(1.f), p), glm::vec3(0.8f)); };
+        f.meshes.push_back({Mesh::Cylinder, at({-1.2f, 0.4f, 0}), {0.9f, 0.2f, 0.1f, 1}, false});
+        f.meshes.push_back({Mesh::Sphere, at({0, 0.4f, 0}), {1, 1, 1, 1}, true});
+        f.meshes.push_back({Mesh::Box, at({1.2f, 0.4f, 0}), {0.2f, 0.3f, 0.9f, 1}, false});
+        f.outlined.push_back(f.meshes.back());
+        f.effects.push_back({EffectKind::Dust, {0, 0.2f, -1}, 0.1f});
+        return f;
+    };
+    BT_OPEN_OFFSCREEN_OR_SKIP(gl, width, height);
+    const Bitmap first = gl->draw(frame(true));
+    for (int i = 0; i < 8; ++i) gl->draw(frame(false));
+    EXPECT_EQ(first.rgba, gl->draw(frame(true)).rgba);
+    EXPECT_NE(first.rgba, gl->draw(frame(false)).rgba);
+    EXPECT_EQ(gl->renderer.takeProblems(), "");
 }
 
 TEST(Renderer, AMirroredMeshStillShowsItsOutside) {
