@@ -15,9 +15,11 @@ inline constexpr float defaultMass = 1.f;
 // Every dynamic body also gets a friction anchor (CF_HAS_FRICTION_ANCHOR, set where
 // bodies are made): without it stacked blocks slowly slide off each other.
 
-// 60 Hz steps let the tower creep; 120 Hz with 20 solver passes holds it.
+// 60 Hz (and 90 Hz) steps let the tower creep; 120 Hz holds it. Solver passes are most
+// of the cost of an awake tower: 8 keep a settled tower within 0.009 of where it was
+// built (20 give 0.003, 6 already let it sag past 0.01) at half the cost of 20.
 inline constexpr float stepSeconds = 1.f / 120.f;
-inline constexpr int solverIterations = 20;
+inline constexpr int solverIterations = 8;
 // Enough internal steps for the longest frame the engine passes (0.1 s), so physics
 // keeps real time; frames beyond that lose the excess instead of piling up work.
 inline constexpr int maxStepsPerCall = 12;

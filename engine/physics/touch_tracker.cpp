@@ -10,25 +10,26 @@ void TouchTracker::update(std::vector<Pair>& touching, std::vector<Pair>& begun)
     std::sort(touching.begin(), touching.end());
     touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
 
-    for (auto it = stepsApart_.begin(); it != stepsApart_.end();) {
-        if (std::binary_search(touching.begin(), touching.end(), it->first)) {
-            it->second = 0;
-            ++it;
-        } else if (++it->second >= stepsApartBeforeEnd_) {
-            it = stepsApart_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    merged_.clear();
+    auto known = tracked_.begin();
     for (const Pair& pair : touching) {
-        if (stepsApart_.try_emplace(pair, 0).second) begun.push_back(pair);
+        for (; known != tracked_.end() && known->pair < pair; ++known) keepApart(*known);
+        if (known != tracked_.end() && known->pair == pair) ++known;
+        else begun.push_back(pair);
+        merged_.push_back({pair, 0});
     }
+    for (; known != tracked_.end(); ++known) keepApart(*known);
+    tracked_.swap(merged_);
+}
+
+// A tracked pair that does not touch this step is one step further apart, and ends
+// once it has been apart long enough.
+void TouchTracker::keepApart(const Tracked& tracked) {
+    if (tracked.stepsApart + 1 < stepsApartBeforeEnd_) merged_.push_back({tracked.pair, tracked.stepsApart + 1});
 }
 
 void TouchTracker::forget(std::uint32_t id) {
-    std::erase_if(stepsApart_, [id](const auto& entry) {
-        return entry.first.first == id || entry.first.second == id;
-    });
+    std::erase_if(tracked_, [id](const Tracked& t) { return t.pair.first == id || t.pair.second == id; });
 }
 
 }  // namespace bt::phys

@@ -3,7 +3,6 @@
 // first touches and ends only after it has been apart for a number of steps, because
 // resting contacts flicker in and out for a step or two.
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -22,8 +21,16 @@ public:
     void forget(std::uint32_t id);
 
 private:
+    struct Tracked {
+        Pair pair;
+        int stepsApart = 0;
+    };
+    void keepApart(const Tracked& tracked);
+
     int stepsApartBeforeEnd_;
-    std::map<Pair, int> stepsApart_;
+    // Sorted by pair, so one step's update is a single merge with the sorted touching
+    // pairs (it runs after every internal step, over every contact of an awake tower).
+    std::vector<Tracked> tracked_, merged_;
 };
 
 }  // namespace bt::phys

@@ -30,8 +30,9 @@ TEST(BombBalance, ToppleInThePlayersTurnGoesToTheComputer) {
 }
 
 TEST(BombBalance, ToppleInTheComputersTurnGoesToThePlayer) {
-    // Without 24 and 25 the tower leans on the floor below; the computer's next push tips it.
-    Played r = run("topple_computer", twoFromOneFloor("24", "25"), "--lang en");
+    // With 25 and then 24 gone, the floors above rest on 26 alone and start to tip; the
+    // tower falls asleep leaning when 24 lands, and the computer's push wakes and tips it.
+    Played r = run("topple_computer", twoFromOneFloor("25", "24"), "--lang en");
     ASSERT_EQ(r.status, 0) << r.errors;
     auto fired = r.first("text", {{"object", "BildirimText"}, {"text", "You Win!"}});
     ASSERT_TRUE(fired);

@@ -109,12 +109,13 @@ TEST_F(WorldQueriesTest, ExplosionWakesAndThrowsOnlyDynamicBodiesInReach) {
     const BodyId far = box({-12.f, 0.5f, 0.f}, 2);
     run(3.f);
     ASSERT_TRUE(world.allAsleep());
+    const glm::vec3 farAtRest = world.pose(far).position;
     for (BodyId id : {near, far, ground}) world.explosionImpulse(id, 5.f, {0.f, 0.f, 0.f}, 10.f, 1.f);
     EXPECT_FALSE(world.allAsleep());
     run(0.2f);
     EXPECT_GT(world.pose(near).position.x, 2.3f);
     EXPECT_GT(world.pose(near).position.y, 0.6f) << "the upward modifier lifts";
-    EXPECT_EQ(world.pose(far).position.x, -12.f);
+    EXPECT_EQ(world.pose(far).position, farAtRest);
     EXPECT_EQ(world.pose(ground).position, glm::vec3(0.f, -0.5f, 0.f));
 }
 
