@@ -26,12 +26,21 @@
     $('message-text').textContent = text;
   }
 
-  var probe = document.createElement('canvas');
-  if (!window.WebAssembly || !probe.getContext('webgl2')) {
+  // A test context would hold the page up while the browser starts its GPU side, so only
+  // the game's own context is made; a test one is made only if the game cannot start.
+  if (!window.WebAssembly || !window.WebGL2RenderingContext) {
     show(texts.noWebgl);
     return;
   }
+  function drawsWebgl2() {
+    try {
+      return !!document.createElement('canvas').getContext('webgl2');
+    } catch (e) {
+      return false;
+    }
+  }
 
+  var started = performance.now();
   var query = new URLSearchParams(location.search);
   var args = [];
   if (query.get('lang') === 'tr' || query.get('lang') === 'en') args.push('--lang', query.get('lang'));
@@ -44,39 +53,39 @@
     $('progress').style.width = (all ? Math.min(100, 100 * (loaded.code + loaded.data) / all) : 0) + '%';
   }
 
-  function fetchWithProgress(url) {
-    return fetch(url, { credentials: 'same-origin' }).then(function (response) {
-      if (!response.ok) throw new Error(url + ': ' + response.status);
-      total.code = Number(response.headers.get('Content-Length')) || 0;
-      if (!response.body || !total.code) return response.arrayBuffer();
-      var reader = response.body.getReader(), parts = [], size = 0;
-      function pump() {
-        return reader.read().then(function (step) {
-          if (step.done) {
-            var bytes = new Uint8Array(size), at = 0;
-            parts.forEach(function (p) { bytes.set(p, at); at += p.length; });
-            return bytes.buffer;
-          }
-          parts.push(step.value);
-          size += step.value.length;
-          loaded.code = size;
-          progress();
-          return pump();
-        });
-      }
-      return pump();
-    });
+  // The code is compiled while it streams in; a second copy of the stream counts its bytes.
+  function countBytes(response) {
+    total.code = Number(response.headers.get('Content-Length')) || 0;
+    if (!response.body || !total.code) return;
+    var reader = response.clone().body.getReader();
+    (function pump() {
+      reader.read().then(function (step) {
+        if (step.done) return;
+        loaded.code += step.value.length;
+        progress();
+        pump();
+      });
+    })();
   }
 
-  var started = performance.now();
+  // Compiling starts as the first bytes arrive, on the browser's own threads.
+  var compiled = fetch('blocktower.wasm', { credentials: 'same-origin' }).then(function (response) {
+    if (!response.ok) throw new Error('blocktower.wasm: ' + response.status);
+    countBytes(response);
+    if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(response);
+    return response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+  });
+  compiled.catch(function (e) { show(texts.failed + e); });
+
   window.Module = {
     canvas: $('canvas'),
     arguments: args,
     page: { firstFrameMs: null, frame: 0, clock: 0 },
     instantiateWasm: function (imports, done) {
-      fetchWithProgress('blocktower.wasm')
-        .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
-        .then(function (result) { done(result.instance, result.module); })
+      compiled
+        .then(function (module) {
+          return WebAssembly.instantiate(module, imports).then(function (instance) { done(instance, module); });
+        })
         .catch(function (e) { show(texts.failed + e); });
       return {};
     },
@@ -98,7 +107,7 @@
       Module.page.frame = frame;
       Module.page.clock = clock;
     },
-    gameEnded: function () { show(texts.ended); },
+    gameEnded: function () { show(Module.page.firstFrameMs === null && !drawsWebgl2() ? texts.noWebgl : texts.ended); },
     onAbort: function (what) { show(texts.failed + what); },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); }
