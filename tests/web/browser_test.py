@@ -11,6 +11,7 @@ import argparse
 import gzip
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -108,6 +109,21 @@ def download_sizes(site):
     return sizes
 
 
+# The compiler the game is built with; the shipped files must not carry its names.
+COMPILER_NAMES = re.compile(rb"emscripten|emcc", re.IGNORECASE)
+
+
+def compiler_names(site):
+    """No shipped file, the code and its data included, carries the compiler's names."""
+    found = {}
+    for name in sorted(os.listdir(site)):
+        with open(os.path.join(site, name), "rb") as f:
+            hits = len(COMPILER_NAMES.findall(f.read()))
+        if hits:
+            found[name] = hits
+    check(not found, f"no shipped file carries the compiler's names ({found or 'none'})")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("site")
@@ -117,6 +133,7 @@ def main():
     shots = args.shots or os.path.join(os.path.dirname(os.path.abspath(args.site)), "shots")
     os.makedirs(shots, exist_ok=True)
 
+    compiler_names(args.site)
     # The site as built, with the page that runs the game headless beside it.
     served = tempfile.mkdtemp(prefix="bt-web-site-")
     shutil.copytree(args.site, served, dirs_exist_ok=True)
