@@ -1,5 +1,5 @@
-// Run after the link: the game's script ships with short names only. Every top-level name
-// of the script is shortened (Module, the page's handle on the game, stays), and the
+// Run after the link: the game's script ships with short names only. Every name of the
+// script is shortened (Module, the page's handle on the game, stays), and the
 // compiler's own name is taken out of the few texts that still carry it, in the script and
 // in the code's constant data, keeping each text's length so nothing else moves.
 //   node web/shorten-names.js SITE_DIR      (NODE_PATH must reach Debian's terser and acorn)
@@ -72,9 +72,13 @@ async function main() {
   const site = process.argv[2];
   if (!site || !fs.existsSync(path.join(site, 'blocktower.js'))) fail('usage: node web/shorten-names.js SITE_DIR');
   const script = path.join(site, 'blocktower.js');
-  const result = await minify(fs.readFileSync(script, 'utf8'), {
-    compress: false, mangle: { toplevel: true, reserved: ['Module'] }, format: { comments: false }
-  });
+  // The script's names are made local to one function, so none of them lands on the
+  // page's window, and the page's Module is taken in by hand.
+  const start = 'var Module=typeof Module!="undefined"?Module:{};';
+  const linked = fs.readFileSync(script, 'utf8');
+  if (!linked.startsWith(start)) fail('the script does not begin by taking in Module');
+  const wrapped = '(function(){var Module=window.Module=window.Module||{};' + linked.slice(start.length) + '\n})();';
+  const result = await minify(wrapped, { compress: false, mangle: true, format: { comments: false } });
   fs.writeFileSync(script, renameInStrings(result.code));
   const code = path.join(site, 'blocktower.wasm');
   fs.writeFileSync(code, renameInData(fs.readFileSync(code)));
