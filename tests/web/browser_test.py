@@ -146,6 +146,7 @@ def main():
         same_trace(browser, url)
         bad_script(browser, url)
         run(browser, url, shots, args.measure, args.site)
+        no_webgl(browser, url)
     finally:
         browser.close()
         server.terminate()
@@ -205,6 +206,19 @@ def bad_script(browser, url):
     errors = browser.evaluate("(window.errors || []).join('\\n')")
     check(status == "2" and "line 2" in errors, f"a bad script line stops the web build's run with status 2 "
                                                 f"({status}: {errors.strip()[:90]})")
+
+
+def no_webgl(browser, url):
+    """A browser whose WebGL2 gives no context is told so plainly, not shown a black page."""
+    stub = browser.send("Page.addScriptToEvaluateOnNewDocument",
+                        source="HTMLCanvasElement.prototype.getContext = function () { return null; };")
+    try:
+        browser.navigate(f"{url}?lang=en")
+        text = browser.wait_for("!document.getElementById('message').classList.contains('hidden') && "
+                                "document.getElementById('message-text').textContent", WAIT, "a message")
+    finally:
+        browser.send("Page.removeScriptToEvaluateOnNewDocument", identifier=stub["identifier"])
+    check("WebGL2" in text, f"a browser without WebGL2 is told so ({text[:60]!r})")
 
 
 def run(browser, url, shots, measure, site):

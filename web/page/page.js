@@ -27,18 +27,12 @@
   }
 
   // A test context would hold the page up while the browser starts its GPU side, so only
-  // the game's own context is made; a test one is made only if the game cannot start.
+  // the game's own context is made; whether it got one is asked at its first frame.
   if (!window.WebAssembly || !window.WebGL2RenderingContext) {
     show(texts.noWebgl);
     return;
   }
-  function drawsWebgl2() {
-    try {
-      return !!document.createElement('canvas').getContext('webgl2');
-    } catch (e) {
-      return false;
-    }
-  }
+  var cannotDraw = false;
 
   var started = performance.now();
   var query = new URLSearchParams(location.search);
@@ -100,6 +94,12 @@
     onRuntimeInitialized: function () { Module.page.startMs = performance.now(); },
     firstFrame: function () {
       Module.page.firstFrameMs = performance.now();
+      // The canvas hands back the game's own context; a game without one cannot be seen.
+      if (!$('canvas').getContext('webgl2')) {
+        cannotDraw = true;
+        show(texts.noWebgl);
+        return;
+      }
       $('loading').classList.add('hidden');
       $('canvas').focus();
     },
@@ -107,7 +107,9 @@
       Module.page.frame = frame;
       Module.page.clock = clock;
     },
-    gameEnded: function () { show(Module.page.firstFrameMs === null && !drawsWebgl2() ? texts.noWebgl : texts.ended); },
+    gameEnded: function () {
+      if (!cannotDraw) show(texts.ended);
+    },
     onAbort: function (what) { show(texts.failed + what); },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); }
