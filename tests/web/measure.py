@@ -9,12 +9,13 @@ tests/web/measure.py SITE_DIR [SITE_DIR...] [--runs N] [--size WxH] [--scale S]
 """
 import argparse
 import os
+import signal
 import statistics
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import ROOT, START_BUTTON, WAIT, Game, download_sizes  # noqa: E402
+from browser_test import PROMOTION_CLOSE, ROOT, START_BUTTON, WAIT, Game, download_sizes  # noqa: E402
 from devtools import Browser  # noqa: E402
 
 # Where the page's own milestones fall, in ms after navigation.
@@ -50,9 +51,13 @@ def one_run(url, width, height, scale):
         repeat = visit(game)
         menu = game.wait_event(WAIT, "menu", "scene", index=0)
         game.play(1.5, since=menu[-1]["t"] if menu else None)  # the menu fades in
-        game.close_promotion()
+        at = lambda point: (point[0] * width // 1280, point[1] * height // 720)  # the widgets follow the screen
+        shown = game.events("active", object="Reklam")
+        if shown and shown[-1]["on"]:  # our other games' panel would take the tap on the start button
+            game.tap(*at(PROMOTION_CLOSE))
+            game.wait_event(WAIT, "the panel to close", "active", more_than=len(shown), object="Reklam")
         menu_fps = game.fps()
-        game.tap(START_BUTTON[0] * width // 1280, START_BUTTON[1] * height // 720)
+        game.tap(*at(START_BUTTON))
         match = game.wait_event(WAIT, "match", "scene", index=1)
         game.play(1.5, since=match[-1]["t"] if match else None)
         match_fps = game.fps() if match else None
@@ -69,6 +74,7 @@ def main():
     parser.add_argument("--size", default="1280x720")
     parser.add_argument("--scale", type=float, default=1)
     args = parser.parse_args()
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))  # browsers and servers are closed on the way out
     width, height = (int(n) for n in args.size.split("x"))
     servers, urls = [], []
     for site in args.sites:
