@@ -66,7 +66,10 @@
   var compiled = fetch('blocktower.wasm', { credentials: 'same-origin' }).then(function (response) {
     if (!response.ok) throw new Error('blocktower.wasm: ' + response.status);
     countBytes(response);
-    if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(response);
+    // Streaming needs the code sent as application/wasm; a server that labels it otherwise
+    // still gets the game, compiled once it is all in.
+    var labelled = /^application\/wasm\b/.test(response.headers.get('Content-Type') || '');
+    if (WebAssembly.compileStreaming && labelled) return WebAssembly.compileStreaming(response);
     return response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
   });
   compiled.catch(function (e) { show(texts.failed + e); });
