@@ -64,8 +64,13 @@ function(bt_web_game target)
     -sEXPORTED_RUNTIME_METHODS=[FS] -lidbfs.js "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/config/blocktower.conf@/config/blocktower.conf"
     "SHELL:--preload-file ${BT_WEB_FONT}@/fonts/blocktower.ttf")
+  # The page's files are copied after the link, so a changed page file relinks too.
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    ${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_SOURCE_DIR}/config/blocktower.conf ${BT_WEB_FONT})
+    ${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_SOURCE_DIR}/web/shorten-names.js ${CMAKE_SOURCE_DIR}/config/blocktower.conf
+    ${BT_WEB_FONT} ${bt_page_files})
+  find_program(BT_NODE node REQUIRED)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${BT_NODE} ${CMAKE_SOURCE_DIR}/web/shorten-names.js ${bt_site})
   foreach(file IN LISTS bt_page_files)
     get_filename_component(name ${file} NAME)
     add_custom_command(TARGET ${target} POST_BUILD

@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include <memory>
-#include <string>
 
 namespace bt::engine {
 
@@ -23,10 +22,9 @@ EM_JS(void, tellPageFrameDone, (long frames, double clock), {
     if (Module.frameDone) Module.frameDone(frames, clock);
 });
 
-void tellPageEnded(int status) {
-    const std::string call = "if (Module.gameEnded) Module.gameEnded(" + std::to_string(status) + ")";
-    emscripten_run_script(call.c_str());
-}
+EM_JS(void, tellPageEnded, (int status), {
+    if (Module.gameEnded) Module.gameEnded(status);
+});
 
 void browserFrame() {
     if (!running) return;

@@ -11,6 +11,7 @@ import argparse
 import gzip
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -108,6 +109,21 @@ def download_sizes(site):
     return sizes
 
 
+# The compiler the game is built with; the shipped files must not carry its names.
+COMPILER_NAMES = re.compile(rb"emscripten|emcc", re.IGNORECASE)
+
+
+def compiler_names(site):
+    """No shipped file, the code and its data included, carries the compiler's names."""
+    found = {}
+    for name in sorted(os.listdir(site)):
+        with open(os.path.join(site, name), "rb") as f:
+            hits = len(COMPILER_NAMES.findall(f.read()))
+        if hits:
+            found[name] = hits
+    check(not found, f"no shipped file carries the compiler's names ({found or 'none'})")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("site")
@@ -117,6 +133,7 @@ def main():
     shots = args.shots or os.path.join(os.path.dirname(os.path.abspath(args.site)), "shots")
     os.makedirs(shots, exist_ok=True)
 
+    compiler_names(args.site)
     # The site as built, with the page that runs the game headless beside it.
     served = tempfile.mkdtemp(prefix="bt-web-site-")
     shutil.copytree(args.site, served, dirs_exist_ok=True)
@@ -129,6 +146,7 @@ def main():
         same_trace(browser, url)
         bad_script(browser, url)
         run(browser, url, shots, args.measure, args.site)
+        no_webgl(browser, url)
     finally:
         browser.close()
         server.terminate()
@@ -188,6 +206,19 @@ def bad_script(browser, url):
     errors = browser.evaluate("(window.errors || []).join('\\n')")
     check(status == "2" and "line 2" in errors, f"a bad script line stops the web build's run with status 2 "
                                                 f"({status}: {errors.strip()[:90]})")
+
+
+def no_webgl(browser, url):
+    """A browser whose WebGL2 gives no context is told so plainly, not shown a black page."""
+    stub = browser.send("Page.addScriptToEvaluateOnNewDocument",
+                        source="HTMLCanvasElement.prototype.getContext = function () { return null; };")
+    try:
+        browser.navigate(f"{url}?lang=en")
+        text = browser.wait_for("!document.getElementById('message').classList.contains('hidden') && "
+                                "document.getElementById('message-text').textContent", WAIT, "a message")
+    finally:
+        browser.send("Page.removeScriptToEvaluateOnNewDocument", identifier=stub["identifier"])
+    check("WebGL2" in text, f"a browser without WebGL2 is told so ({text[:60]!r})")
 
 
 def run(browser, url, shots, measure, site):

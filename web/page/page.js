@@ -26,12 +26,15 @@
     $('message-text').textContent = text;
   }
 
-  var probe = document.createElement('canvas');
-  if (!window.WebAssembly || !probe.getContext('webgl2')) {
+  // A test context would hold the page up while the browser starts its GPU side, so only
+  // the game's own context is made; whether it got one is asked at its first frame.
+  if (!window.WebAssembly || !window.WebGL2RenderingContext) {
     show(texts.noWebgl);
     return;
   }
+  var cannotDraw = false;
 
+  var started = performance.now();
   var query = new URLSearchParams(location.search);
   var args = [];
   if (query.get('lang') === 'tr' || query.get('lang') === 'en') args.push('--lang', query.get('lang'));
@@ -44,39 +47,42 @@
     $('progress').style.width = (all ? Math.min(100, 100 * (loaded.code + loaded.data) / all) : 0) + '%';
   }
 
-  function fetchWithProgress(url) {
-    return fetch(url, { credentials: 'same-origin' }).then(function (response) {
-      if (!response.ok) throw new Error(url + ': ' + response.status);
-      total.code = Number(response.headers.get('Content-Length')) || 0;
-      if (!response.body || !total.code) return response.arrayBuffer();
-      var reader = response.body.getReader(), parts = [], size = 0;
-      function pump() {
-        return reader.read().then(function (step) {
-          if (step.done) {
-            var bytes = new Uint8Array(size), at = 0;
-            parts.forEach(function (p) { bytes.set(p, at); at += p.length; });
-            return bytes.buffer;
-          }
-          parts.push(step.value);
-          size += step.value.length;
-          loaded.code = size;
-          progress();
-          return pump();
-        });
-      }
-      return pump();
-    });
+  // The code is compiled while it streams in; a second copy of the stream counts its bytes.
+  function countBytes(response) {
+    total.code = Number(response.headers.get('Content-Length')) || 0;
+    if (!response.body || !total.code) return;
+    var reader = response.clone().body.getReader();
+    (function pump() {
+      reader.read().then(function (step) {
+        if (step.done) return;
+        loaded.code += step.value.length;
+        progress();
+        pump();
+      });
+    })();
   }
 
-  var started = performance.now();
+  // Compiling starts as the first bytes arrive, on the browser's own threads.
+  var compiled = fetch('blocktower.wasm', { credentials: 'same-origin' }).then(function (response) {
+    if (!response.ok) throw new Error('blocktower.wasm: ' + response.status);
+    countBytes(response);
+    // Streaming needs the code sent as application/wasm; a server that labels it otherwise
+    // still gets the game, compiled once it is all in.
+    var labelled = /^application\/wasm\b/.test(response.headers.get('Content-Type') || '');
+    if (WebAssembly.compileStreaming && labelled) return WebAssembly.compileStreaming(response);
+    return response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+  });
+  compiled.catch(function (e) { show(texts.failed + e); });
+
   window.Module = {
     canvas: $('canvas'),
     arguments: args,
     page: { firstFrameMs: null, frame: 0, clock: 0 },
     instantiateWasm: function (imports, done) {
-      fetchWithProgress('blocktower.wasm')
-        .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
-        .then(function (result) { done(result.instance, result.module); })
+      compiled
+        .then(function (module) {
+          return WebAssembly.instantiate(module, imports).then(function (instance) { done(instance, module); });
+        })
         .catch(function (e) { show(texts.failed + e); });
       return {};
     },
@@ -91,6 +97,12 @@
     onRuntimeInitialized: function () { Module.page.startMs = performance.now(); },
     firstFrame: function () {
       Module.page.firstFrameMs = performance.now();
+      // The canvas hands back the game's own context; a game without one cannot be seen.
+      if (!$('canvas').getContext('webgl2')) {
+        cannotDraw = true;
+        show(texts.noWebgl);
+        return;
+      }
       $('loading').classList.add('hidden');
       $('canvas').focus();
     },
@@ -98,7 +110,9 @@
       Module.page.frame = frame;
       Module.page.clock = clock;
     },
-    gameEnded: function () { show(texts.ended); },
+    gameEnded: function () {
+      if (!cannotDraw) show(texts.ended);
+    },
     onAbort: function (what) { show(texts.failed + what); },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); }

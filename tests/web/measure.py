@@ -1,0 +1,119 @@
+#!/usr/bin/python3
+"""Measures the web build in headless Chromium with software WebGL: the download (gzip),
+the time from navigation to the first frame on a fresh browser profile and on a repeat
+visit, where that time goes, frames per second in the menu and in a match, and the heap.
+Each run starts a browser of its own; medians come with the lowest and highest value.
+Several builds given are measured in turns, run by run, so a busy machine weighs on each alike.
+
+tests/web/measure.py SITE_DIR [SITE_DIR...] [--runs N] [--size WxH] [--scale S]
+"""
+import argparse
+import os
+import signal
+import statistics
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser_test import PROMOTION_CLOSE, ROOT, START_BUTTON, WAIT, Game, download_sizes  # noqa: E402
+from devtools import Browser  # noqa: E402
+
+# Where the page's own milestones fall, in ms after navigation.
+PHASES = """(function () {
+  var p = Module.page, r = function (name) {
+    var e = performance.getEntriesByName(location.origin + location.pathname.replace(/[^/]*$/, '') + name)[0];
+    return e ? [e.startTime, e.responseEnd] : [null, null];
+  };
+  return {script: r('blocktower.js'), wasm: r('blocktower.wasm'), data: r('blocktower.data'), main: p.startMs,
+          first: p.firstFrameMs};
+})()"""
+
+
+def spread(values):
+    values = [v for v in values if v is not None]
+    if not values:
+        return "n/a"
+    return f"{statistics.median(values):7.1f}  ({min(values):.1f} .. {max(values):.1f})"
+
+
+def visit(game):
+    game.open("lang=en&trace=1")
+    return game.browser.evaluate(PHASES)
+
+
+def one_run(url, width, height, scale):
+    browser = Browser(width, height)
+    try:
+        browser.screen(width, height, scale=scale, mobile=scale != 1)
+        game = Game(browser, url)
+        fresh = visit(game)
+        browser.navigate("about:blank")  # the game closed, as a player leaving comes back later
+        repeat = visit(game)
+        menu = game.wait_event(WAIT, "menu", "scene", index=0)
+        game.play(1.5, since=menu[-1]["t"] if menu else None)  # the menu fades in
+        at = lambda point: (point[0] * width // 1280, point[1] * height // 720)  # the widgets follow the screen
+        shown = game.events("active", object="Reklam")
+        if shown and shown[-1]["on"]:  # our other games' panel would take the tap on the start button
+            game.tap(*at(PROMOTION_CLOSE))
+            game.wait_event(WAIT, "the panel to close", "active", more_than=len(shown), object="Reklam")
+        menu_fps = game.fps()
+        game.tap(*at(START_BUTTON))
+        match = game.wait_event(WAIT, "match", "scene", index=1)
+        game.play(1.5, since=match[-1]["t"] if match else None)
+        match_fps = game.fps() if match else None
+        heap = browser.evaluate("Module.HEAPU8.length") / 1048576
+        return fresh, repeat, menu_fps, match_fps, heap
+    finally:
+        browser.close()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("sites", nargs="+")
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--size", default="1280x720")
+    parser.add_argument("--scale", type=float, default=1)
+    args = parser.parse_args()
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))  # browsers and servers are closed on the way out
+    width, height = (int(n) for n in args.size.split("x"))
+    servers, urls = [], []
+    for site in args.sites:
+        servers.append(subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve"), site, "0"],
+                                        stdout=subprocess.PIPE, text=True))
+        urls.append(servers[-1].stdout.readline().split()[-1])
+    runs = {site: [] for site in args.sites}
+    try:
+        for _ in range(args.runs):
+            for site, url in zip(args.sites, urls):
+                runs[site].append(one_run(url, width, height, args.scale))
+    finally:
+        for server in servers:
+            server.terminate()
+            server.wait()
+    for site in args.sites:
+        report(site, runs[site], width, height, args.scale)
+
+
+def report(site, runs, width, height, scale):
+    sizes = download_sizes(site)
+    print(f"web build {site} at {width}x{height}, pixel ratio {scale:g}, {len(runs)} runs: "
+          "median (lowest .. highest)")
+    for name, (raw, packed) in sizes.items():
+        print(f"  {name:18} {raw / 1024:7.0f} KiB, {packed / 1024:6.0f} KiB gzip")
+    print(f"  download in all    {sum(p for _, p in sizes.values()) / 1024:7.0f} KiB gzip")
+    for label, index in (("fresh profile", 0), ("repeat visit", 1)):
+        visits = [r[index] for r in runs]
+        print(f"  {label}: first frame {spread([v['first'] for v in visits])} ms after navigation")
+        for name in ("script", "wasm", "data"):
+            print(f"      {name + ' asked':12} {spread([v[name][0] for v in visits])}, "
+                  f"loaded {spread([v[name][1] for v in visits])}")
+        print(f"      main()       {spread([v['main'] for v in visits])}")
+        print(f"      the game's start (main() to the first frame) "
+              f"{spread([v['first'] - v['main'] for v in visits if v['main']])} ms")
+    print(f"  fps in the menu    {spread([r[2] for r in runs])}")
+    print(f"  fps in a match     {spread([r[3] for r in runs])}")
+    print(f"  wasm heap          {spread([r[4] for r in runs])} MiB")
+
+
+if __name__ == "__main__":
+    main()
