@@ -276,7 +276,10 @@ GameRun::Step GameRun::frame() {
             using W = render::WindowEvent::Type;
             if (w.type == W::Quit) engine.requestQuit();
             else if (w.type == W::Minimised) s.paused = true;
-            else if (w.type == W::Restored) s.paused = false;
+            else if (w.type == W::Restored) {
+                s.paused = false;
+                s.screen->drawNextFrame();
+            } else if (w.type == W::Exposed) s.screen->drawNextFrame();
             else if (w.type != W::Resized) engine.input().push(fromWindow(w));
         }
         Uint64 now = SDL_GetPerformanceCounter();
@@ -302,9 +305,10 @@ GameRun::Step GameRun::frame() {
             engine.input().push(toInput(a));
         }
     }
+    if (s.screen && !s.screenshots.empty()) s.screen->drawNextFrame();  // read from a fresh drawing
     engine.runFrame(dt);
     if (!s.shown) s.takeScreenshots(nullptr);
-    if (s.shown) s.shown->window.swap();
+    if (s.shown) s.screen->drewLastFrame() ? s.shown->window.swap() : s.shown->window.holdUntilRefresh();
     if (quitAfter) {
         engine.services().emit("quit", {});
         return Step::Over;

@@ -33,9 +33,17 @@ std::uint32_t WindowScreen::makeTexture(const std::function<content::Picture()>&
 
 bool WindowScreen::present(const std::function<void(render::Frame&)>& build) {
     if (!lastFrame_) lastFrame_ = std::make_unique<render::Frame>();
-    *lastFrame_ = render::Frame{};
-    build(*lastFrame_);
-    renderer_.draw(*lastFrame_, width(), height());
+    if (!nextFrame_) nextFrame_ = std::make_unique<render::Frame>();
+    *nextFrame_ = render::Frame{};
+    build(*nextFrame_);
+    const int w = width(), h = height();
+    drew_ = mustDraw_ || w != drawnWidth_ || h != drawnHeight_ || !(*nextFrame_ == *lastFrame_);
+    if (!drew_) return false;
+    std::swap(lastFrame_, nextFrame_);
+    mustDraw_ = false;
+    drawnWidth_ = w;
+    drawnHeight_ = h;
+    renderer_.draw(*lastFrame_, w, h);
     if (const std::string problems = renderer_.takeProblems(); !problems.empty())
         std::fprintf(stderr, "blocktower: %s; what needs it is not drawn\n", problems.c_str());
     return true;

@@ -24,6 +24,7 @@ struct MeshDraw {
     glm::mat4 model{1.f};
     glm::vec4 colour{1.f};
     bool wood = false;  // colour tints a procedural wood grain
+    bool operator==(const MeshDraw&) const = default;
 };
 
 // A textured quad in the world facing its own +z (an object that displays a sprite).
@@ -31,6 +32,7 @@ struct SpriteDraw {
     glm::mat4 model{1.f};
     TextureId texture = 0;
     glm::vec4 tint{1.f};
+    bool operator==(const SpriteDraw&) const = default;
 };
 
 enum class EffectKind : std::uint8_t { Dust, Explosion };
@@ -40,12 +42,14 @@ struct EffectDraw {
     EffectKind kind = EffectKind::Dust;
     glm::vec3 position{0.f};
     float age = 0.f;
+    bool operator==(const EffectDraw&) const = default;
 };
 
 struct CameraView {
     glm::vec3 position{0.f, 1.f, -5.f};
     glm::quat rotation{1, 0, 0, 0};  // looks along its own +z, up is its own +y
     float fovDegrees = 60.f;         // vertical
+    bool operator==(const CameraView&) const = default;
 };
 
 // The camera's own axes are right (+x), up (+y) and forward (+z), as the scenes are laid
@@ -79,6 +83,7 @@ struct UiDraw {
     std::string text;       // Text: UTF-8, '\n' breaks lines
     float fontPixels = 24;  // Text: glyph height
     Align align = Align::Centre;
+    bool operator==(const UiDraw&) const = default;
 };
 
 struct Frame {
@@ -90,6 +95,8 @@ struct Frame {
     std::vector<SpriteDraw> sprites;
     std::vector<EffectDraw> effects;
     std::vector<UiDraw> ui;  // after the 3D scene, in order
+    // Equal frames look the same on the same screen: textures never change once made.
+    bool operator==(const Frame&) const = default;
 };
 
 }  // namespace bt::render

@@ -197,6 +197,8 @@ std::vector<WindowEvent> Window::pollEvents() {
                            e.window.event == SDL_WINDOWEVENT_SHOWN ||
                            e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
                     events.push_back(event(T::Restored));
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    events.push_back(event(T::Exposed));
                 }
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
@@ -215,6 +217,11 @@ std::vector<WindowEvent> Window::pollEvents() {
 void Window::swap() {
     if (!window_) return;
     SDL_GL_SwapWindow(window_);
+    holdUntilRefresh();
+}
+
+void Window::holdUntilRefresh() {
+    if (!window_) return;
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window_);
     const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;

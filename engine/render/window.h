@@ -12,8 +12,9 @@ struct SDL_Window;
 namespace bt::render {
 
 struct WindowEvent {
-    // Minimised also stands for hidden or sent to the background; Restored for shown again.
-    enum class Type { Quit, PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Resized, Minimised, Restored } type;
+    // Minimised also stands for hidden or sent to the background; Restored for shown again;
+    // Exposed for contents that were covered or lost and must be drawn again.
+    enum class Type { Quit, PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Resized, Minimised, Restored, Exposed } type;
     int pointer = 0;     // 0 is the mouse; each finger on the screen is 1000 + its slot
     float x = 0, y = 0;  // drawable pixels from the top left; Resized: the new size
     std::string key;     // "escape", "left", "right", "up", "down", "plus", "minus", "space", "enter",
@@ -41,6 +42,9 @@ public:
     // vsync where the driver gives it, else by sleeping out the rest of the refresh at the
     // display's rate (60 Hz when unknown), so no frame is drawn that the screen won't show.
     void swap();
+
+    // The same wait for a frame that drew nothing new: the screen keeps what it shows.
+    void holdUntilRefresh();
 
     // Drawable size in pixels (larger than the window size on high-density screens);
     // 0 x 0 while no window is open.

@@ -144,9 +144,10 @@ TEST(Window, SizeAndBackgroundChangesArriveAsTheirOwnEvents) {
     BT_OPEN_OFFSCREEN_OR_SKIP(gl, 160, 90);
     gl->window.pollEvents();
     // Hidden counts as minimised, shown or maximised as restored: neither draws while away.
+    // Uncovered contents come as their own event: they are drawn again.
     for (Uint8 change : {SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
                          SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_MINIMIZED,
-                         SDL_WINDOWEVENT_MAXIMIZED}) {
+                         SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_EXPOSED}) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
         e.window.event = change;
@@ -158,13 +159,13 @@ TEST(Window, SizeAndBackgroundChangesArriveAsTheirOwnEvents) {
         push(e);
     }
     const auto events = gl->window.pollEvents();
-    ASSERT_EQ(events.size(), 9u);
+    ASSERT_EQ(events.size(), 10u);
     EXPECT_EQ(events[0].type, Type::Resized);
     EXPECT_FLOAT_EQ(events[0].x, 160);
     EXPECT_FLOAT_EQ(events[0].y, 90);
-    for (std::size_t i = 1; i < events.size(); ++i) {
-        EXPECT_EQ(events[i].type, i % 2 ? Type::Minimised : Type::Restored) << i;
-    }
+    const Type expected[] = {Type::Minimised, Type::Restored, Type::Minimised, Type::Restored, Type::Minimised,
+                             Type::Restored,  Type::Exposed,  Type::Minimised, Type::Restored};
+    for (std::size_t i = 1; i < events.size(); ++i) EXPECT_EQ(events[i].type, expected[i - 1]) << i;
 }
 
 }  // namespace
