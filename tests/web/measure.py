@@ -15,7 +15,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import PROMOTION_CLOSE, ROOT, START_BUTTON, WAIT, Game, download_sizes  # noqa: E402
+from browser_test import LEFT_ARROW, MIDDLE_BLOCK, PROMOTION_CLOSE, ROOT, START_BUTTON, WAIT, Game, download_sizes  # noqa: E402
 from devtools import Browser  # noqa: E402
 
 # Where the page's own milestones fall, in ms after navigation.
@@ -61,8 +61,15 @@ def one_run(url, width, height, scale):
         match = game.wait_event(WAIT, "match", "scene", index=1)
         game.play(1.5, since=match[-1]["t"] if match else None)
         match_fps = game.fps() if match else None
+        # A block pushed out by a held arrow: every frame differs, none can be skipped.
+        push_fps = None
+        if match:
+            game.tap(*at(MIDDLE_BLOCK))
+            browser.touch("touchStart", [(2, *at(LEFT_ARROW))])
+            push_fps = game.fps(2)
+            browser.touch("touchEnd", [])
         heap = browser.evaluate("Module.HEAPU8.length") / 1048576
-        return fresh, repeat, menu_fps, match_fps, heap
+        return fresh, repeat, menu_fps, match_fps, push_fps, heap
     finally:
         browser.close()
 
@@ -112,7 +119,8 @@ def report(site, runs, width, height, scale):
               f"{spread([v['first'] - v['main'] for v in visits if v['main']])} ms")
     print(f"  fps in the menu    {spread([r[2] for r in runs])}")
     print(f"  fps in a match     {spread([r[3] for r in runs])}")
-    print(f"  wasm heap          {spread([r[4] for r in runs])} MiB")
+    print(f"  fps while pushing  {spread([r[4] for r in runs])}")
+    print(f"  wasm heap          {spread([r[5] for r in runs])} MiB")
 
 
 if __name__ == "__main__":
