@@ -78,17 +78,28 @@ bool Mixer::isOpen() const { return open_; }
 
 int Mixer::rate() const { return rate_; }
 
-ClipId Mixer::addClip(std::vector<float> monoSamples) {
-    if (!open_ || monoSamples.empty()) return 0;
+ClipId Mixer::addClip(std::vector<float> monoSamples) { return addInterleavedClip(interleave(monoSamples)); }
+
+std::vector<float> Mixer::interleave(const std::vector<float>& monoSamples) const {
+    if (!open_ || monoSamples.empty()) return {};
     const auto channels = static_cast<std::size_t>(channels_);
     // SDL_mixer measures a clip in 32-bit byte counts.
-    if (monoSamples.size() > std::numeric_limits<Uint32>::max() / (sizeof(float) * channels)) return 0;
-    auto clip = std::make_unique<Clip>();
-    clip->interleaved.resize(monoSamples.size() * channels);
+    if (monoSamples.size() > std::numeric_limits<Uint32>::max() / (sizeof(float) * channels)) return {};
+    std::vector<float> interleaved(monoSamples.size() * channels);
     for (std::size_t i = 0; i < monoSamples.size(); ++i) {
-        std::fill_n(clip->interleaved.begin() + static_cast<std::ptrdiff_t>(i * channels), channels,
+        std::fill_n(interleaved.begin() + static_cast<std::ptrdiff_t>(i * channels), channels,
                     clampSample(monoSamples[i]));
     }
+    return interleaved;
+}
+
+ClipId Mixer::addInterleavedClip(std::vector<float> samples) {
+    const auto channels = static_cast<std::size_t>(channels_);
+    if (!open_ || samples.empty() || samples.size() % channels != 0 ||
+        samples.size() > std::numeric_limits<Uint32>::max() / sizeof(float))
+        return 0;
+    auto clip = std::make_unique<Clip>();
+    clip->interleaved = std::move(samples);
     clip->chunk.allocated = 0;
     clip->chunk.abuf = reinterpret_cast<Uint8*>(clip->interleaved.data());
     clip->chunk.alen = static_cast<Uint32>(clip->interleaved.size() * sizeof(float));

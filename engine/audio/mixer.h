@@ -34,6 +34,11 @@ public:
     int rate() const;
     // Takes mono samples in -1..1 at rate(); kept until close(). 0 when closed or empty.
     ClipId addClip(std::vector<float> monoSamples);
+    // The two halves of addClip, so the first can run on another thread while the mixer
+    // stays open: mono samples laid out for the device (empty when closed, empty or too
+    // long), and a clip of such samples (0 when closed, empty or not whole frames).
+    std::vector<float> interleave(const std::vector<float>& monoSamples) const;
+    ClipId addInterleavedClip(std::vector<float> samples);
     // Starts a new voice at the clip's start, volume 0..1. 0 when closed, the clip
     // is unknown or every voice is busy.
     VoiceId play(ClipId clip, bool loop, float volume);

@@ -1,6 +1,13 @@
 #include "engine/core/asset_registry.h"
 
+#include <system_error>
+#include <utility>
+
 namespace bt::engine {
+
+AssetRegistry::~AssetRegistry() {
+    if (maker_.joinable()) maker_.join();
+}
 
 Sprite AssetRegistry::addSprite(std::string name, std::function<content::Picture()> draw) {
     sprites_.push_back({std::move(name), std::move(draw), 0, false});
@@ -12,7 +19,7 @@ std::string AssetRegistry::spriteName(Sprite sprite) const {
 }
 
 content::SoundClip AssetRegistry::addSound(std::string name, Speaker::Synth synth) {
-    sounds_.push_back({std::move(name), std::move(synth), 0, false});
+    sounds_.push_back({std::move(name), std::move(synth), 0, false, {}});
     return {static_cast<std::uint32_t>(sounds_.size() - 1)};
 }
 
@@ -31,9 +38,42 @@ std::uint32_t AssetRegistry::clip(content::SoundClip clip) {
     SoundEntry& s = sounds_[clip.id];
     if (!s.made) {
         s.made = true;
-        s.clip = speaker_.makeClip(s.synth);
+        s.clip = speaker_.addClip(s.ahead.valid() ? s.ahead.get() : speaker_.prepareClip(s.synth));
     }
     return s.clip;
+}
+
+void AssetRegistry::makeSoundsAhead() {
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    if (maker_.joinable()) return;
+    // The worker holds copies, so sounds registered later cannot move what it reads.
+    struct Job {
+        Speaker::Synth synth;
+        std::promise<std::vector<float>> samples;
+    };
+    std::vector<Job> jobs;
+    std::vector<std::pair<std::size_t, std::future<std::vector<float>>>> results;
+    for (std::size_t k = 1; k < sounds_.size(); ++k) {
+        if (sounds_[k].made) continue;
+        jobs.push_back({sounds_[k].synth, {}});
+        results.emplace_back(k, jobs.back().samples.get_future());
+    }
+    if (jobs.empty()) return;
+    try {
+        maker_ = std::thread([this, jobs = std::move(jobs)]() mutable {
+            for (Job& job : jobs) {
+                try {
+                    job.samples.set_value(speaker_.prepareClip(job.synth));
+                } catch (...) {
+                    job.samples.set_exception(std::current_exception());
+                }
+            }
+        });
+    } catch (const std::system_error&) {
+        return;  // no thread to be had: every sound is made when first heard
+    }
+    for (auto& [k, samples] : results) sounds_[k].ahead = std::move(samples);
+#endif
 }
 
 }  // namespace bt::engine

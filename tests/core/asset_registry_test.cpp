@@ -22,7 +22,8 @@ struct CountingScreen : engine::Screen {
 
 struct CountingSpeaker : engine::Speaker {
     int made = 0;
-    std::uint32_t makeClip(const Synth& synth) override { return synth(48000).empty() ? 0 : static_cast<std::uint32_t>(++made); }
+    std::vector<float> prepareClip(const Synth& synth) const override { return synth(48000); }
+    std::uint32_t addClip(std::vector<float> samples) override { return samples.empty() ? 0 : static_cast<std::uint32_t>(++made); }
     std::uint32_t play(std::uint32_t, bool, float) override { return 0; }
     void pause(std::uint32_t) override {}
     void resume(std::uint32_t) override {}
