@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <system_error>
 
 namespace bt::audio {
 
@@ -196,8 +197,34 @@ bool Mixer::isPlaying(VoiceId voice) const {
 }
 
 void Mixer::close() {
+    if (closing_.joinable()) {
+        closing_.join();
+        release();
+        return;
+    }
     if (!open_) return;
     Mix_CloseAudio();
+    release();
+}
+
+void Mixer::beginClose() {
+    if (!open_) return;
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    // Nothing of ours is mixed any more; SDL waits out two buffers before the device closes.
+    Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
+    try {
+        closing_ = std::thread([] { Mix_CloseAudio(); });
+        open_ = false;
+        return;
+    } catch (const std::system_error&) {
+    }
+#endif
+    close();
+}
+
+// What is left once the device is closed; the audio subsystem is let go on this thread.
+void Mixer::release() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     limiter_.reset();
     clips_.clear();

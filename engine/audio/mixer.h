@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace bt::audio {
@@ -54,6 +55,10 @@ public:
     bool isPlaying(VoiceId voice) const;
     // Ends every voice, forgets every clip and releases the device.
     void close();
+    // Ends every voice at once and lets the device drain and close on another thread, so
+    // a game that quits takes down its window meanwhile; close() or the destructor waits
+    // for it. The mixer reads as closed from here on. Without threads it closes at once.
+    void beginClose();
 
 private:
     enum class Pending : std::uint8_t { None, Pause, Stop };
@@ -75,7 +80,10 @@ private:
     void glideTo(Voice& voice, float target) const;
     int channelOf(VoiceId voice) const;
 
+    void release();
+
     bool open_ = false;
+    std::thread closing_;
     int rate_ = 0;
     int channels_ = 0;
     std::uint32_t serial_ = 0;

@@ -28,11 +28,12 @@ namespace bt::engine {
 namespace {
 constexpr double headlessDefaultSeconds = 60;  // a headless run without bounds still ends
 
+// The mixer comes first so that it goes last: its device drains while the window closes.
 struct Presentation {
+    audio::Mixer mixer;
     render::Window window;
     render::TextRaster text;
     render::Renderer renderer;
-    audio::Mixer mixer;
     bool shown = false;
 };
 
@@ -194,7 +195,11 @@ bool GameRun::startEngine(State& s, EngineSetup& setup, const std::function<void
 }
 
 GameRun::GameRun() : s_(std::make_unique<State>()) {}
-GameRun::~GameRun() = default;
+GameRun::~GameRun() {
+    // The engine, and with it any sound still being made ahead, ends before the device closes.
+    s_->engine.reset();
+    if (s_->shown) s_->shown->mixer.beginClose();
+}
 
 std::unique_ptr<GameRun> GameRun::start(const Options& options, const std::function<void()>& registerScenes,
                                         int& status) {

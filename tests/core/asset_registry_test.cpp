@@ -54,6 +54,41 @@ TEST(AssetRegistry, EachAssetIsMadeOnceOnFirstUse) {
     EXPECT_EQ(assets.spriteName(b), "b");
 }
 
+// Keeps every clip's samples, as the speaker was handed them.
+struct RecordingSpeaker : CountingSpeaker {
+    std::vector<std::vector<float>> clips;
+    std::uint32_t addClip(std::vector<float> samples) override {
+        clips.push_back(std::move(samples));
+        return static_cast<std::uint32_t>(clips.size());
+    }
+};
+
+TEST(AssetRegistry, SoundsMadeAheadAreTheSamplesMadeOnFirstUse) {
+    // Sounds of different lengths and values, so a clip handed the wrong samples shows.
+    auto synth = [](int n) { return [n](int rate) { return std::vector<float>(static_cast<std::size_t>(rate / 1000 * n), 0.1f * static_cast<float>(n)); }; };
+    CountingScreen screen;
+    RecordingSpeaker fresh, ahead;
+    engine::AssetRegistry onFirstUse(screen, fresh), madeAhead(screen, ahead);
+    std::vector<content::SoundClip> first, second;
+    for (int n = 1; n <= 5; ++n) {
+        first.push_back(onFirstUse.addSound("s" + std::to_string(n), synth(n)));
+        second.push_back(madeAhead.addSound("s" + std::to_string(n), synth(n)));
+    }
+    madeAhead.clip(second[3]);  // heard before the rest are made ahead: made once, not again
+    madeAhead.makeSoundsAhead();
+    content::SoundClip late = madeAhead.addSound("late", synth(7));  // registered after: made on first use
+    for (int k : {4, 0, 3, 2, 1}) {
+        EXPECT_NE(madeAhead.clip(second[static_cast<std::size_t>(k)]), 0u);
+        EXPECT_NE(onFirstUse.clip(first[static_cast<std::size_t>(k)]), 0u);
+    }
+    EXPECT_NE(madeAhead.clip(late), 0u);
+    ASSERT_EQ(ahead.clips.size(), 6u) << "each sound is made once";
+    for (int k : {4, 0, 3, 2, 1})
+        EXPECT_EQ(ahead.clips[madeAhead.clip(second[static_cast<std::size_t>(k)]) - 1],
+                  fresh.clips[onFirstUse.clip(first[static_cast<std::size_t>(k)]) - 1]) << k;
+    EXPECT_EQ(ahead.clips[madeAhead.clip(late) - 1], synth(7)(48000));
+}
+
 TEST(AssetRegistry, NoneAndUnknownAssetsReadAsNone) {
     CountingScreen screen;
     CountingSpeaker speaker;
