@@ -1,5 +1,8 @@
 #include "engine/core/asset_registry.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <system_error>
 #include <utility>
 
@@ -31,6 +34,43 @@ std::uint32_t AssetRegistry::texture(Sprite sprite) {
         e.texture = screen_.makeTexture(e.draw);
     }
     return e.texture;
+}
+
+void AssetRegistry::makeTextures(const std::vector<Sprite>& sprites) {
+    std::vector<std::size_t> fresh;
+    for (Sprite sprite : sprites)
+        if (sprite.id > 0 && sprite.id < sprites_.size() && !sprites_[sprite.id].made &&
+            std::find(fresh.begin(), fresh.end(), sprite.id) == fresh.end())
+            fresh.push_back(sprite.id);
+    std::vector<content::Picture> pictures(fresh.size());
+    std::vector<std::exception_ptr> failures(fresh.size());
+    std::atomic<std::size_t> next{0};
+    auto drawSome = [&] {
+        for (std::size_t k = next++; k < fresh.size(); k = next++) {
+            try {
+                pictures[k] = sprites_[fresh[k]].draw();
+            } catch (...) {
+                failures[k] = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    try {
+        while (helpers.size() + 1 < std::min(fresh.size(), cores)) helpers.emplace_back(drawSome);
+    } catch (const std::system_error&) {
+        // Fewer helpers than wished for: this thread draws the rest.
+    }
+#endif
+    drawSome();
+    for (std::thread& t : helpers) t.join();
+    for (std::size_t k = 0; k < fresh.size(); ++k) {
+        if (failures[k]) std::rethrow_exception(failures[k]);
+        SpriteEntry& e = sprites_[fresh[k]];
+        e.made = true;
+        e.texture = screen_.makeTexture([&picture = pictures[k]] { return std::move(picture); });
+    }
 }
 
 std::uint32_t AssetRegistry::clip(content::SoundClip clip) {

@@ -2,7 +2,8 @@
 // The assets registered once at start-up: sprites and sound clips by name, each with the
 // function that makes it. A sprite becomes a texture, and a clip samples, the first time
 // it is shown or heard; a screen or speaker that shows or plays nothing never makes one.
-// Sounds can be made ahead on a worker thread while the window comes up.
+// Sounds can be made ahead on a worker thread while the window comes up, and the pictures
+// a frame first shows are drawn side by side.
 #include "engine/core/backends.h"
 #include "platform/content.h"
 
@@ -27,6 +28,9 @@ public:
     std::string spriteName(Sprite sprite) const;  // "" for none or an unknown sprite
     content::SoundClip addSound(std::string name, Speaker::Synth synth);
     std::uint32_t texture(Sprite sprite);         // 0 for none, unknown, or nothing shown
+    // Makes the textures of sprites not made yet, their pictures drawn side by side on
+    // worker threads and uploaded here; texture() then finds them made.
+    void makeTextures(const std::vector<Sprite>& sprites);
     std::uint32_t clip(content::SoundClip clip);  // 0 for none, unknown, or nothing heard
 
     // Starts making the samples of every sound registered so far, in order, on one worker

@@ -54,6 +54,38 @@ TEST(AssetRegistry, EachAssetIsMadeOnceOnFirstUse) {
     EXPECT_EQ(assets.spriteName(b), "b");
 }
 
+// Keeps every texture's picture, as the screen was handed it.
+struct RecordingScreen : CountingScreen {
+    std::vector<content::Picture> textures;
+    std::uint32_t makeTexture(const std::function<content::Picture()>& draw) override {
+        textures.push_back(draw());
+        return static_cast<std::uint32_t>(textures.size());
+    }
+};
+
+TEST(AssetRegistry, PicturesDrawnSideBySideAreThePicturesDrawnOneByOne) {
+    auto square = [](int n) {
+        return [n] { return content::Picture{n, n, std::vector<std::uint8_t>(static_cast<std::size_t>(n * n * 4), static_cast<std::uint8_t>(n))}; };
+    };
+    RecordingScreen alone, together;
+    CountingSpeaker speaker;
+    engine::AssetRegistry oneByOne(alone, speaker), sideBySide(together, speaker);
+    std::vector<Sprite> first, second;
+    for (int n = 1; n <= 6; ++n) {
+        first.push_back(oneByOne.addSprite("p" + std::to_string(n), square(n)));
+        second.push_back(sideBySide.addSprite("p" + std::to_string(n), square(n)));
+    }
+    sideBySide.texture(second[2]);  // shown before: not drawn again
+    sideBySide.makeTextures({second[5], second[0], Sprite{}, second[5], second[2], Sprite{99}, second[3], second[1], second[4]});
+    EXPECT_EQ(together.textures.size(), 6u) << "each picture is drawn once";
+    for (std::size_t k = 0; k < first.size(); ++k) {
+        const std::uint32_t id = sideBySide.texture(second[k]);
+        ASSERT_NE(id, 0u);
+        EXPECT_EQ(together.textures[id - 1].rgba, alone.textures[oneByOne.texture(first[k]) - 1].rgba) << k;
+    }
+    EXPECT_EQ(together.textures.size(), 6u);
+}
+
 // Keeps every clip's samples, as the speaker was handed them.
 struct RecordingSpeaker : CountingSpeaker {
     std::vector<std::vector<float>> clips;
