@@ -59,7 +59,8 @@ struct Picture {
     std::vector<std::uint8_t> rgba;  // width * height * 4
     bool empty() const { return width <= 0 || height <= 0; }
 };
-// Pictures and sounds are made only when something will show or play them.
+// Pictures and sounds are made only when something will show or play them, on any thread:
+// a draw or synthesise function touches nothing but its own picture or samples.
 Sprite registerSprite(std::string name, std::function<Picture()> draw);
 // An object that shows a sprite on a quad of the given world size, facing its own +z.
 void addSpriteDisplay(ObjectRef object, Sprite sprite, Vec2 worldSize);

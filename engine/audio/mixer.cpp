@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <system_error>
 
 namespace bt::audio {
 
@@ -78,17 +79,28 @@ bool Mixer::isOpen() const { return open_; }
 
 int Mixer::rate() const { return rate_; }
 
-ClipId Mixer::addClip(std::vector<float> monoSamples) {
-    if (!open_ || monoSamples.empty()) return 0;
+ClipId Mixer::addClip(std::vector<float> monoSamples) { return addInterleavedClip(interleave(monoSamples)); }
+
+std::vector<float> Mixer::interleave(const std::vector<float>& monoSamples) const {
+    if (!open_ || monoSamples.empty()) return {};
     const auto channels = static_cast<std::size_t>(channels_);
     // SDL_mixer measures a clip in 32-bit byte counts.
-    if (monoSamples.size() > std::numeric_limits<Uint32>::max() / (sizeof(float) * channels)) return 0;
-    auto clip = std::make_unique<Clip>();
-    clip->interleaved.resize(monoSamples.size() * channels);
+    if (monoSamples.size() > std::numeric_limits<Uint32>::max() / (sizeof(float) * channels)) return {};
+    std::vector<float> interleaved(monoSamples.size() * channels);
     for (std::size_t i = 0; i < monoSamples.size(); ++i) {
-        std::fill_n(clip->interleaved.begin() + static_cast<std::ptrdiff_t>(i * channels), channels,
+        std::fill_n(interleaved.begin() + static_cast<std::ptrdiff_t>(i * channels), channels,
                     clampSample(monoSamples[i]));
     }
+    return interleaved;
+}
+
+ClipId Mixer::addInterleavedClip(std::vector<float> samples) {
+    const auto channels = static_cast<std::size_t>(channels_);
+    if (!open_ || samples.empty() || samples.size() % channels != 0 ||
+        samples.size() > std::numeric_limits<Uint32>::max() / sizeof(float))
+        return 0;
+    auto clip = std::make_unique<Clip>();
+    clip->interleaved = std::move(samples);
     clip->chunk.allocated = 0;
     clip->chunk.abuf = reinterpret_cast<Uint8*>(clip->interleaved.data());
     clip->chunk.alen = static_cast<Uint32>(clip->interleaved.size() * sizeof(float));
@@ -185,8 +197,34 @@ bool Mixer::isPlaying(VoiceId voice) const {
 }
 
 void Mixer::close() {
+    if (closing_.joinable()) {
+        closing_.join();
+        release();
+        return;
+    }
     if (!open_) return;
     Mix_CloseAudio();
+    release();
+}
+
+void Mixer::beginClose() {
+    if (!open_) return;
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    // Nothing of ours is mixed any more; SDL waits out two buffers before the device closes.
+    Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
+    try {
+        closing_ = std::thread([] { Mix_CloseAudio(); });
+        open_ = false;
+        return;
+    } catch (const std::system_error&) {
+    }
+#endif
+    close();
+}
+
+// What is left once the device is closed; the audio subsystem is let go on this thread.
+void Mixer::release() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     limiter_.reset();
     clips_.clear();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace bt::audio {
@@ -34,6 +35,11 @@ public:
     int rate() const;
     // Takes mono samples in -1..1 at rate(); kept until close(). 0 when closed or empty.
     ClipId addClip(std::vector<float> monoSamples);
+    // The two halves of addClip, so the first can run on another thread while the mixer
+    // stays open: mono samples laid out for the device (empty when closed, empty or too
+    // long), and a clip of such samples (0 when closed, empty or not whole frames).
+    std::vector<float> interleave(const std::vector<float>& monoSamples) const;
+    ClipId addInterleavedClip(std::vector<float> samples);
     // Starts a new voice at the clip's start, volume 0..1. 0 when closed, the clip
     // is unknown or every voice is busy.
     VoiceId play(ClipId clip, bool loop, float volume);
@@ -49,6 +55,10 @@ public:
     bool isPlaying(VoiceId voice) const;
     // Ends every voice, forgets every clip and releases the device.
     void close();
+    // Ends every voice at once and lets the device drain and close on another thread, so
+    // a game that quits takes down its window meanwhile; close() or the destructor waits
+    // for it. The mixer reads as closed from here on. Without threads it closes at once.
+    void beginClose();
 
 private:
     enum class Pending : std::uint8_t { None, Pause, Stop };
@@ -70,7 +80,10 @@ private:
     void glideTo(Voice& voice, float target) const;
     int channelOf(VoiceId voice) const;
 
+    void release();
+
     bool open_ = false;
+    std::thread closing_;
     int rate_ = 0;
     int channels_ = 0;
     std::uint32_t serial_ = 0;

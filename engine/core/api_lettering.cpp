@@ -3,9 +3,15 @@
 #include "engine/render/text_raster.h"
 #include "platform/lettering.h"
 
+#include <mutex>
+
 namespace bt::content {
 
 Picture letteringPicture(const std::string& utf8, float pixelHeight) {
+    // Pictures are drawn side by side on worker threads, and the font library's faces
+    // must be opened and closed one at a time.
+    static std::mutex oneAtATime;
+    std::lock_guard<std::mutex> guard(oneAtATime);
     render::TextRaster raster;
     std::string message;
     if (!raster.open(message)) return {};

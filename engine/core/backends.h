@@ -29,8 +29,11 @@ class Speaker {
 public:
     using Synth = std::function<std::vector<float>(int rate)>;
     virtual ~Speaker() = default;
-    // A clip of the samples synth makes at the speaker's rate, 0 for none.
-    virtual std::uint32_t makeClip(const Synth& synth) = 0;
+    // The samples synth makes at the speaker's rate, laid out as the speaker plays them;
+    // empty for none. Safe on any thread while the speaker lives, so clips can be made ahead.
+    virtual std::vector<float> prepareClip(const Synth& synth) const = 0;
+    // A clip of samples from prepareClip, 0 for none.
+    virtual std::uint32_t addClip(std::vector<float> prepared) = 0;
     // A voice playing clip, 0 for none; every call on voice 0 or an ended voice does nothing.
     virtual std::uint32_t play(std::uint32_t clip, bool loop, float volume) = 0;
     virtual void pause(std::uint32_t voice) = 0;
@@ -53,7 +56,8 @@ public:
 // Muted: every sound keeps its state and trace, and none is heard.
 class NullSpeaker final : public Speaker {
 public:
-    std::uint32_t makeClip(const Synth&) override { return 0; }
+    std::vector<float> prepareClip(const Synth&) const override { return {}; }
+    std::uint32_t addClip(std::vector<float>) override { return 0; }
     std::uint32_t play(std::uint32_t, bool, float) override { return 0; }
     void pause(std::uint32_t) override {}
     void resume(std::uint32_t) override {}

@@ -24,6 +24,13 @@ void FrameBuilder::build(render::Frame& frame) {
     glm::mat4 projection = render::projectionMatrix(frame.camera, aspect);
     glm::mat4 viewProj = projection * render::viewMatrix(frame.camera);
     float s = layout_.uiScale();
+    // Textures are filled in at the end, so that pictures shown for the first time are drawn together.
+    struct Wanted {
+        bool ui;
+        std::size_t index;
+        Sprite sprite;
+    };
+    std::vector<Wanted> wanted;
 
     for (ObjectRef r : world_.order()) {
         const Object* o = world_.get(r);
@@ -35,7 +42,8 @@ void FrameBuilder::build(render::Frame& frame) {
         }
         if (o->sprite && o->sprite->visible && o->sprite->sprite.id) {
             glm::mat4 m = glm::scale(world_.worldMatrix(r), glm::vec3(o->sprite->worldSize.x, o->sprite->worldSize.y, 1.f));
-            frame.sprites.push_back({m, assets_.texture(o->sprite->sprite), glm::vec4(1.f)});
+            frame.sprites.push_back({m, 0, glm::vec4(1.f)});
+            wanted.push_back({false, frame.sprites.size() - 1, o->sprite->sprite});
         }
         if (o->effect) {
             frame.effects.push_back({static_cast<render::EffectKind>(o->effect->effect), world_.worldPosition(r),
@@ -46,7 +54,8 @@ void FrameBuilder::build(render::Frame& frame) {
             Sprite sp = o->image->overrideSprite.id ? o->image->overrideSprite : o->image->sprite;
             glm::vec4 col = toGlm(o->image->colour);
             if (o->button && o->button->pressedBy > 0) col = glm::vec4(glm::vec3(col) * 0.7f, col.a);
-            frame.ui.push_back({render::UiDraw::Kind::Rect, rc.x, rc.y, rc.w, rc.h, col, assets_.texture(sp), {}, 0, {}});
+            frame.ui.push_back({render::UiDraw::Kind::Rect, rc.x, rc.y, rc.w, rc.h, col, 0, {}, 0, {}});
+            wanted.push_back({true, frame.ui.size() - 1, sp});
         }
         if (o->scrollbar && o->widget) {
             Rect rc = layout_.widgetRect(r);
@@ -92,8 +101,14 @@ void FrameBuilder::build(render::Frame& frame) {
     // Immediate-mode drawings: lower orders over higher ones, in call order within one order.
     std::vector<ScreenDraw> draws = screenDraws_;
     std::stable_sort(draws.begin(), draws.end(), [](const ScreenDraw& a, const ScreenDraw& b) { return a.order > b.order; });
-    for (const ScreenDraw& d : draws)
-        frame.ui.push_back({render::UiDraw::Kind::Rect, d.rect.x, d.rect.y, d.rect.w, d.rect.h, toGlm(d.tint), assets_.texture(d.sprite), {}, 0, {}});
+    for (const ScreenDraw& d : draws) {
+        frame.ui.push_back({render::UiDraw::Kind::Rect, d.rect.x, d.rect.y, d.rect.w, d.rect.h, toGlm(d.tint), 0, {}, 0, {}});
+        wanted.push_back({true, frame.ui.size() - 1, d.sprite});
+    }
+    std::vector<Sprite> sprites;
+    for (const Wanted& w : wanted) sprites.push_back(w.sprite);
+    assets_.makeTextures(sprites);
+    for (const Wanted& w : wanted) (w.ui ? frame.ui[w.index].texture : frame.sprites[w.index].texture) = assets_.texture(w.sprite);
     ads_.draw(frame, layout_.width(), layout_.height(), s);
 }
 

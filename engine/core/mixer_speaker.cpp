@@ -4,7 +4,8 @@
 
 namespace bt::engine {
 
-std::uint32_t MixerSpeaker::makeClip(const Synth& synth) { return mixer_.addClip(synth(mixer_.rate())); }
+std::vector<float> MixerSpeaker::prepareClip(const Synth& synth) const { return mixer_.interleave(synth(mixer_.rate())); }
+std::uint32_t MixerSpeaker::addClip(std::vector<float> prepared) { return mixer_.addInterleavedClip(std::move(prepared)); }
 std::uint32_t MixerSpeaker::play(std::uint32_t clip, bool loop, float volume) { return mixer_.play(clip, loop, volume); }
 void MixerSpeaker::pause(std::uint32_t voice) { mixer_.pause(voice); }
 void MixerSpeaker::resume(std::uint32_t voice) { mixer_.resume(voice); }

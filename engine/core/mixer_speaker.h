@@ -9,7 +9,8 @@ namespace bt::engine {
 class MixerSpeaker final : public Speaker {
 public:
     explicit MixerSpeaker(audio::Mixer& mixer) : mixer_(mixer) {}  // open, and outliving the speaker
-    std::uint32_t makeClip(const Synth& synth) override;
+    std::vector<float> prepareClip(const Synth& synth) const override;
+    std::uint32_t addClip(std::vector<float> prepared) override;
     std::uint32_t play(std::uint32_t clip, bool loop, float volume) override;
     void pause(std::uint32_t voice) override;
     void resume(std::uint32_t voice) override;

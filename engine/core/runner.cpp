@@ -28,11 +28,12 @@ namespace bt::engine {
 namespace {
 constexpr double headlessDefaultSeconds = 60;  // a headless run without bounds still ends
 
+// The mixer comes first so that it goes last: its device drains while the window closes.
 struct Presentation {
+    audio::Mixer mixer;
     render::Window window;
     render::TextRaster text;
     render::Renderer renderer;
-    audio::Mixer mixer;
     bool shown = false;
 };
 
@@ -178,8 +179,27 @@ struct GameRun::State {
     }
 };
 
+// The engine over the screen and speaker in setup, with the scenes and assets registered;
+// sounds a speaker will play start being made at once. False, with a message, when it cannot start.
+bool GameRun::startEngine(State& s, EngineSetup& setup, const std::function<void()>& registerScenes) {
+    setup.screen = s.screen.get();
+    setup.speaker = s.speaker.get();
+    s.engine = std::make_unique<Engine>(setup);
+    if (!s.engine->ok()) {
+        std::fprintf(stderr, "blocktower: %s\n", s.engine->error().c_str());
+        return false;
+    }
+    registerScenes();
+    if (s.speaker) s.engine->assets().makeSoundsAhead();
+    return true;
+}
+
 GameRun::GameRun() : s_(std::make_unique<State>()) {}
-GameRun::~GameRun() = default;
+GameRun::~GameRun() {
+    // The engine, and with it any sound still being made ahead, ends before the device closes.
+    s_->engine.reset();
+    if (s_->shown) s_->shown->mixer.beginClose();
+}
 
 std::unique_ptr<GameRun> GameRun::start(const Options& options, const std::function<void()>& registerScenes,
                                         int& status) {
@@ -219,33 +239,42 @@ std::unique_ptr<GameRun> GameRun::start(const Options& options, const std::funct
     setup.headless = options.headless;
     setup.autoplay = options.autoplay;
 
+    // The engine and its sounds come before the renderer, so that the sounds are made on
+    // another core while the renderer compiles its shaders.
     if (!options.headless) {
         s.shown = std::make_unique<Presentation>();
         Presentation& shown = *s.shown;
         std::string message;
-        if (!shown.window.create("blocktower", options.width, options.height, message) || !shown.renderer.init(message)) {
+        if (!shown.window.create("blocktower", options.width, options.height, message)) {
             std::fprintf(stderr, "blocktower: no window (%s); running headless\n", message.c_str());
             s.shown.reset();
             setup.headless = true;
         } else {
-            shown.shown = true;
-            if (!shown.text.open(message)) std::fprintf(stderr, "blocktower: %s; texts are not shown\n", message.c_str());
-            shown.renderer.setTextRaster(&shown.text);
             if (!shown.mixer.open(message)) std::fprintf(stderr, "blocktower: %s; the game goes on muted\n", message.c_str());
             s.screen = std::make_unique<WindowScreen>(shown.window, shown.renderer);
             if (shown.mixer.isOpen()) s.speaker = std::make_unique<MixerSpeaker>(shown.mixer);
         }
     }
-    setup.screen = s.screen.get();
-    setup.speaker = s.speaker.get();
-
-    s.engine = std::make_unique<Engine>(setup);
-    Engine& engine = *s.engine;
-    if (!engine.ok()) {
-        std::fprintf(stderr, "blocktower: %s\n", engine.error().c_str());
-        return nullptr;
+    if (!startEngine(s, setup, registerScenes)) return nullptr;
+    if (s.shown) {
+        Presentation& shown = *s.shown;
+        std::string message;
+        if (!shown.renderer.init(message)) {
+            std::fprintf(stderr, "blocktower: no window (%s); running headless\n", message.c_str());
+            // The engine started with a screen and a speaker; it starts again without them.
+            s.engine.reset();
+            s.speaker.reset();
+            s.screen.reset();
+            s.shown.reset();
+            setup.headless = true;
+            if (!startEngine(s, setup, registerScenes)) return nullptr;
+        } else {
+            shown.shown = true;
+            if (!shown.text.open(message)) std::fprintf(stderr, "blocktower: %s; texts are not shown\n", message.c_str());
+            shown.renderer.setTextRaster(&shown.text);
+        }
     }
-    registerScenes();
+    Engine& engine = *s.engine;
 
     int first = options.scene.empty() ? 0 : findScene(engine, options.scene);
     if (first < 0) {

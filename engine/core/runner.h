@@ -8,6 +8,8 @@
 
 namespace bt::engine {
 
+struct EngineSetup;
+
 // One game from its start to its end, a frame at a time. Its state lives on the heap, so
 // a browser, which must get control back after every frame, can drive it from its own loop.
 class GameRun {
@@ -39,6 +41,7 @@ public:
 private:
     GameRun();
     struct State;
+    static bool startEngine(State& s, EngineSetup& setup, const std::function<void()>& registerScenes);
     std::unique_ptr<State> s_;
 };
 

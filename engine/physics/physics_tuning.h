@@ -37,6 +37,12 @@ inline constexpr float touchDistance = 0.001f;
 // so one landing is one contact. Shorter spans report about one landing in ten twice.
 inline constexpr int stepsApartBeforeEnd = 16;
 
+// Bullet's pools of contact manifolds and collision algorithms start with room for 4096
+// each, megabytes written through when a world is made (twice before the first frame).
+// A 54-block tower falling apart touches up to about 400 pairs; past the pool Bullet takes
+// memory from the heap, so this bounds only start-up work, never what a world can hold.
+inline constexpr int pooledPairs = 1024;
+
 // Flat meshes (a ground quad) still get a box with some thickness to collide with.
 inline constexpr float minHalfExtent = 0.01f;
 

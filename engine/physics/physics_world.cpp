@@ -67,7 +67,7 @@ struct PhysicsWorld::Impl {
         btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
     };
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{pooledConfiguration()};
     btCollisionDispatcher dispatcher{&configuration};
     btGhostPairCallback ghostPairs;
     btDbvtBroadphase broadphase;
@@ -91,6 +91,13 @@ struct PhysicsWorld::Impl {
     std::vector<ContactBegin> contactsBegun;
     std::vector<TriggerEntry> triggerEntries;
     std::vector<std::uint64_t> awakeUsers;
+
+    static btDefaultCollisionConstructionInfo pooledConfiguration() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = tuning::pooledPairs;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = tuning::pooledPairs;
+        return info;
+    }
 
     Impl() {
         broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);

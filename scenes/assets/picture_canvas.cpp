@@ -216,7 +216,10 @@ content::Picture Canvas::picture() const {
     out.width = width_;
     out.height = height_;
     out.rgba.resize(pixels_.size() * 4);
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+    // Rounds half away from zero, as lround does, without its call: the sum is exact in double.
+    auto byte = [](float v) {
+        return static_cast<std::uint8_t>(static_cast<double>(std::clamp(v, 0.f, 1.f) * 255.f) + 0.5);
+    };
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
         const Rgba p = pixels_[i];
         const Rgba straight = p.a > 0.f ? Rgba(p.r / p.a, p.g / p.a, p.b / p.a, p.a) : Rgba(0.f);
@@ -246,15 +249,33 @@ content::Picture dilated(const content::Picture& mask, int radius) {
                 static_cast<float>(r) + 0.5f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)), 0.f, 1.f);
             if (w > 0.f) disc.push_back({dx, dy, w});
         }
+    // Full-weight taps first: inside the ink the first one already reaches full cover.
+    std::stable_sort(disc.begin(), disc.end(), [](const Tap& a, const Tap& b) { return a.weight > b.weight; });
+    // Inked pixels counted over every rectangle from the top left, so a pixel with no ink
+    // within reach is known to stay clear without looking at its taps.
+    const int mw = mask.width, mh = mask.height;
+    std::vector<int> inked(static_cast<std::size_t>(mw + 1) * (mh + 1), 0);
+    for (int y = 0; y < mh; ++y)
+        for (int x = 0; x < mw; ++x)
+            inked[static_cast<std::size_t>(y + 1) * (mw + 1) + x + 1] =
+                (mask.rgba[(static_cast<std::size_t>(y) * mw + x) * 4 + 3] > 0 ? 1 : 0) +
+                inked[static_cast<std::size_t>(y) * (mw + 1) + x + 1] +
+                inked[static_cast<std::size_t>(y + 1) * (mw + 1) + x] - inked[static_cast<std::size_t>(y) * (mw + 1) + x];
+    auto inkWithin = [&](int x0, int y0, int x1, int y1) {  // the half-open box, clipped to the mask
+        x0 = std::clamp(x0, 0, mw), x1 = std::clamp(x1, 0, mw), y0 = std::clamp(y0, 0, mh), y1 = std::clamp(y1, 0, mh);
+        auto at = [&](int x, int y) { return inked[static_cast<std::size_t>(y) * (mw + 1) + x]; };
+        return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) > 0;
+    };
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x) {
             float alpha = 0.f;
-            for (const Tap& tap : disc) {
-                const int sx = x - r + tap.dx, sy = y - r + tap.dy;
-                if (sx < 0 || sy < 0 || sx >= mask.width || sy >= mask.height) continue;
-                alpha =
-                    std::max(alpha, tap.weight * mask.rgba[(static_cast<std::size_t>(sy) * mask.width + sx) * 4 + 3]);
-                if (alpha >= 255.f) break;
+            if (inkWithin(x - 2 * r, y - 2 * r, x + 1, y + 1)) {
+                for (const Tap& tap : disc) {
+                    const int sx = x - r + tap.dx, sy = y - r + tap.dy;
+                    if (sx < 0 || sy < 0 || sx >= mw || sy >= mh) continue;
+                    alpha = std::max(alpha, tap.weight * mask.rgba[(static_cast<std::size_t>(sy) * mw + sx) * 4 + 3]);
+                    if (alpha >= 255.f) break;
+                }
             }
             out.rgba[(static_cast<std::size_t>(y) * out.width + x) * 4 + 3] =
                 static_cast<std::uint8_t>(std::lround(alpha));

@@ -239,6 +239,24 @@ TEST_F(MixerOnDisk, VoicesEndAndAreLimited) {
     EXPECT_EQ(mixer_.addClip({}), 0u);
 }
 
+// A quitting game lets the device drain on another thread: the mixer reads as closed at
+// once, every call is harmless, and once it has closed the device can be opened again.
+TEST_F(MixerOnDisk, ClosingInTheBackgroundFreesTheDevice) {
+    const VoiceId voice = mixer_.play(tone_, true, 1.0f);
+    ASSERT_NE(voice, 0u);
+    mixer_.beginClose();
+    EXPECT_FALSE(mixer_.isOpen());
+    EXPECT_FALSE(mixer_.isPlaying(voice));
+    EXPECT_EQ(mixer_.play(tone_, false, 1.0f), 0u);
+    EXPECT_EQ(mixer_.addClip(tone(kPeriod)), 0u);
+    mixer_.stop(voice);
+    mixer_.beginClose();
+    mixer_.close();
+    std::string message;
+    ASSERT_TRUE(mixer_.open(message)) << message;
+    EXPECT_NE(mixer_.play(mixer_.addClip(tone(kPeriod * 10)), false, 1.0f), 0u);
+}
+
 float peakOf(const std::vector<float>& s) {
     float peak = 0;
     for (float x : s) peak = std::max(peak, std::fabs(x));

@@ -22,7 +22,8 @@ struct CountingScreen : engine::Screen {
 
 struct CountingSpeaker : engine::Speaker {
     int made = 0;
-    std::uint32_t makeClip(const Synth& synth) override { return synth(48000).empty() ? 0 : static_cast<std::uint32_t>(++made); }
+    std::vector<float> prepareClip(const Synth& synth) const override { return synth(48000); }
+    std::uint32_t addClip(std::vector<float> samples) override { return samples.empty() ? 0 : static_cast<std::uint32_t>(++made); }
     std::uint32_t play(std::uint32_t, bool, float) override { return 0; }
     void pause(std::uint32_t) override {}
     void resume(std::uint32_t) override {}
@@ -51,6 +52,73 @@ TEST(AssetRegistry, EachAssetIsMadeOnceOnFirstUse) {
     assets.clip(click);
     EXPECT_EQ(speaker.made, 1);
     EXPECT_EQ(assets.spriteName(b), "b");
+}
+
+// Keeps every texture's picture, as the screen was handed it.
+struct RecordingScreen : CountingScreen {
+    std::vector<content::Picture> textures;
+    std::uint32_t makeTexture(const std::function<content::Picture()>& draw) override {
+        textures.push_back(draw());
+        return static_cast<std::uint32_t>(textures.size());
+    }
+};
+
+TEST(AssetRegistry, PicturesDrawnSideBySideAreThePicturesDrawnOneByOne) {
+    auto square = [](int n) {
+        return [n] { return content::Picture{n, n, std::vector<std::uint8_t>(static_cast<std::size_t>(n * n * 4), static_cast<std::uint8_t>(n))}; };
+    };
+    RecordingScreen alone, together;
+    CountingSpeaker speaker;
+    engine::AssetRegistry oneByOne(alone, speaker), sideBySide(together, speaker);
+    std::vector<Sprite> first, second;
+    for (int n = 1; n <= 6; ++n) {
+        first.push_back(oneByOne.addSprite("p" + std::to_string(n), square(n)));
+        second.push_back(sideBySide.addSprite("p" + std::to_string(n), square(n)));
+    }
+    sideBySide.texture(second[2]);  // shown before: not drawn again
+    sideBySide.makeTextures({second[5], second[0], Sprite{}, second[5], second[2], Sprite{99}, second[3], second[1], second[4]});
+    EXPECT_EQ(together.textures.size(), 6u) << "each picture is drawn once";
+    for (std::size_t k = 0; k < first.size(); ++k) {
+        const std::uint32_t id = sideBySide.texture(second[k]);
+        ASSERT_NE(id, 0u);
+        EXPECT_EQ(together.textures[id - 1].rgba, alone.textures[oneByOne.texture(first[k]) - 1].rgba) << k;
+    }
+    EXPECT_EQ(together.textures.size(), 6u);
+}
+
+// Keeps every clip's samples, as the speaker was handed them.
+struct RecordingSpeaker : CountingSpeaker {
+    std::vector<std::vector<float>> clips;
+    std::uint32_t addClip(std::vector<float> samples) override {
+        clips.push_back(std::move(samples));
+        return static_cast<std::uint32_t>(clips.size());
+    }
+};
+
+TEST(AssetRegistry, SoundsMadeAheadAreTheSamplesMadeOnFirstUse) {
+    // Sounds of different lengths and values, so a clip handed the wrong samples shows.
+    auto synth = [](int n) { return [n](int rate) { return std::vector<float>(static_cast<std::size_t>(rate / 1000 * n), 0.1f * static_cast<float>(n)); }; };
+    CountingScreen screen;
+    RecordingSpeaker fresh, ahead;
+    engine::AssetRegistry onFirstUse(screen, fresh), madeAhead(screen, ahead);
+    std::vector<content::SoundClip> first, second;
+    for (int n = 1; n <= 5; ++n) {
+        first.push_back(onFirstUse.addSound("s" + std::to_string(n), synth(n)));
+        second.push_back(madeAhead.addSound("s" + std::to_string(n), synth(n)));
+    }
+    madeAhead.clip(second[3]);  // heard before the rest are made ahead: made once, not again
+    madeAhead.makeSoundsAhead();
+    content::SoundClip late = madeAhead.addSound("late", synth(7));  // registered after: made on first use
+    for (int k : {4, 0, 3, 2, 1}) {
+        EXPECT_NE(madeAhead.clip(second[static_cast<std::size_t>(k)]), 0u);
+        EXPECT_NE(onFirstUse.clip(first[static_cast<std::size_t>(k)]), 0u);
+    }
+    EXPECT_NE(madeAhead.clip(late), 0u);
+    ASSERT_EQ(ahead.clips.size(), 6u) << "each sound is made once";
+    for (int k : {4, 0, 3, 2, 1})
+        EXPECT_EQ(ahead.clips[madeAhead.clip(second[static_cast<std::size_t>(k)]) - 1],
+                  fresh.clips[onFirstUse.clip(first[static_cast<std::size_t>(k)]) - 1]) << k;
+    EXPECT_EQ(ahead.clips[madeAhead.clip(late) - 1], synth(7)(48000));
 }
 
 TEST(AssetRegistry, NoneAndUnknownAssetsReadAsNone) {

@@ -1,3 +1,4 @@
+#include "engine/core/asset_registry.h"
 #include "scenes/assets/pictures.h"
 
 #include <gtest/gtest.h>
@@ -71,5 +72,38 @@ TEST(Pictures, FadeIsOpaqueBlack) {
 }
 
 TEST(Pictures, LogosCarryTheirOwnTitle) { EXPECT_NE(assets::logoPicture(false).rgba, assets::logoPicture(true).rgba); }
+
+
+// Keeps the picture of every texture it is asked to make.
+struct KeepingScreen : bt::engine::Screen {
+    std::vector<Picture> kept;
+    int width() const override { return 1280; }
+    int height() const override { return 720; }
+    bool present(const std::function<void(bt::render::Frame&)>&) override { return false; }
+    void presentAgain() override {}
+    std::uint32_t makeTexture(const std::function<Picture()>& draw) override {
+        kept.push_back(draw());
+        return static_cast<std::uint32_t>(kept.size());
+    }
+};
+
+// Lettering goes through the font library, which the worker threads share.
+TEST(Pictures, LetteredPicturesDrawnSideBySideAreTheSameBytes) {
+    const std::vector<std::function<Picture()>> draws = {
+        [] { return assets::logoPicture(false); },           [] { return assets::logoPicture(true); },
+        [] { return assets::languageLettersPicture(false); }, [] { return assets::languageLettersPicture(true); },
+        assets::cupsGamePicture,                              assets::marblesGamePicture};
+    KeepingScreen screen;
+    bt::engine::NullSpeaker speaker;
+    bt::engine::AssetRegistry registry(screen, speaker);
+    std::vector<bt::Sprite> sprites;
+    for (const auto& d : draws) sprites.push_back(registry.addSprite("lettered", d));
+    registry.makeTextures(sprites);
+    for (std::size_t k = 0; k < draws.size(); ++k) {
+        const std::uint32_t id = registry.texture(sprites[k]);
+        ASSERT_NE(id, 0u);
+        EXPECT_EQ(screen.kept[id - 1].rgba, draws[k]().rgba) << k;
+    }
+}
 
 }  // namespace
