@@ -72,8 +72,10 @@ TEST(AssetRegistry, PicturesDrawnSideBySideAreThePicturesDrawnOneByOne) {
     engine::AssetRegistry oneByOne(alone, speaker), sideBySide(together, speaker);
     std::vector<Sprite> first, second;
     for (int n = 1; n <= 6; ++n) {
-        first.push_back(oneByOne.addSprite("p" + std::to_string(n), square(n)));
-        second.push_back(sideBySide.addSprite("p" + std::to_string(n), square(n)));
+        std::string name = "p";
+        name += std::to_string(n);
+        first.push_back(oneByOne.addSprite(name, square(n)));
+        second.push_back(sideBySide.addSprite(name, square(n)));
     }
     sideBySide.texture(second[2]);  // shown before: not drawn again
     sideBySide.makeTextures({second[5], second[0], Sprite{}, second[5], second[2], Sprite{99}, second[3], second[1], second[4]});
@@ -103,8 +105,10 @@ TEST(AssetRegistry, SoundsMadeAheadAreTheSamplesMadeOnFirstUse) {
     engine::AssetRegistry onFirstUse(screen, fresh), madeAhead(screen, ahead);
     std::vector<content::SoundClip> first, second;
     for (int n = 1; n <= 5; ++n) {
-        first.push_back(onFirstUse.addSound("s" + std::to_string(n), synth(n)));
-        second.push_back(madeAhead.addSound("s" + std::to_string(n), synth(n)));
+        std::string name = "s";
+        name += std::to_string(n);
+        first.push_back(onFirstUse.addSound(name, synth(n)));
+        second.push_back(madeAhead.addSound(name, synth(n)));
     }
     madeAhead.clip(second[3]);  // heard before the rest are made ahead: made once, not again
     madeAhead.makeSoundsAhead();
