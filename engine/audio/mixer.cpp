@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 
 #include "engine/audio/limiter.h"
+#include "engine/portable/threads.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -209,7 +210,7 @@ void Mixer::close() {
 
 void Mixer::beginClose() {
     if (!open_) return;
-#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+#if BT_HAS_THREADS
     // Nothing of ours is mixed any more; SDL waits out two buffers before the device closes.
     Mix_HaltChannel(-1);
     Mix_SetPostMix(nullptr, nullptr);

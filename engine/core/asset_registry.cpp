@@ -1,5 +1,7 @@
 #include "engine/core/asset_registry.h"
 
+#include "engine/portable/threads.h"
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -55,7 +57,7 @@ void AssetRegistry::makeTextures(const std::vector<Sprite>& sprites) {
         }
     };
     std::vector<std::thread> helpers;
-#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+#if BT_HAS_THREADS
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     try {
         while (helpers.size() + 1 < std::min(fresh.size(), cores)) helpers.emplace_back(drawSome);
@@ -84,7 +86,7 @@ std::uint32_t AssetRegistry::clip(content::SoundClip clip) {
 }
 
 void AssetRegistry::makeSoundsAhead() {
-#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+#if BT_HAS_THREADS
     if (maker_.joinable()) return;
     // The worker holds copies, so sounds registered later cannot move what it reads.
     struct Job {
