@@ -362,6 +362,7 @@ BodyId PhysicsWorld::add(const BodyDesc& desc) {
     }
     body->object->setUserPointer(body.get());
     impl_->attach(*body);
+    if (desc.kind == BodyKind::Dynamic && desc.asleep) body->object->setActivationState(ISLAND_SLEEPING);
     impl_->changed = true;
     const BodyId id = body->id;
     impl_->bodies.emplace(id, std::move(body));
