@@ -48,6 +48,9 @@ void addMesh(ObjectRef object, Shape shape, Colour colour, bool wood = false);
 enum class Body : std::uint8_t { Dynamic, Static, Trigger };
 // A box collider from the bounds of the object's mesh (unit size times its scale).
 void addBody(ObjectRef object, Body kind, float mass = 1.f);
+// The dynamic body is built lying still on what holds it, as a tower's blocks are: it
+// starts asleep and costs nothing to step until something moves against it.
+void startAtRest(ObjectRef object);
 void addCamera(ObjectRef object, float fieldOfViewDegrees);  // the first one is current
 void setLightDirection(Vec3 towards);
 void setSkyColour(Colour colour);

@@ -65,6 +65,7 @@ ObjectRef buildBalanceWatcher(YeniOyunPcScripti& match) {
     setLocalScale(board, {blockSize.x, boardHeight, blockSize.z});
     addMesh(board, Shape::Box, {0.55f, 0.22f, 0.16f, 1}, true);
     addBody(board, Body::Dynamic, 0.3f);
+    startAtRest(board);
     auto& watcher = addBehaviour<DengeScript>(board);
     watcher.BildirimBaslik = match.BildirimText;
     watcher.kazandinizSes = match.kazandinizSes;

@@ -84,6 +84,7 @@ void buildFreePlay() {
     setLocalScale(board, {blockSize.x, boardHeight, blockSize.x});
     addMesh(board, Shape::Box, {0.55f, 0.22f, 0.16f, 1}, true);
     addBody(board, Body::Dynamic, 0.3f);
+    startAtRest(board);
     setObjectTag(board, "denge");
     // The top floor lies across the one below the board, as every floor does.
     constexpr int topFirst = (floors - 1) * blocksPerFloor;

@@ -28,6 +28,7 @@ void buildTower(const TowerShape& shape, const std::function<std::string(int)>& 
             setLocalScale(block, blockSize);
             addMesh(block, Shape::Box, colours::white, true);
             addBody(block, Body::Dynamic, 1.f);
+            startAtRest(block);
             each(k, floor, block);
         }
     }

@@ -50,6 +50,11 @@ void addBody(ObjectRef object, Body kind, float mass) {
     if (engine::Object* o = get(object)) o->body = engine::BodyPart{kind, mass, 0};
 }
 
+void startAtRest(ObjectRef object) {
+    engine::Object* o = get(object);
+    if (o && o->body) o->body->startsAtRest = true;
+}
+
 void addCamera(ObjectRef object, float fieldOfViewDegrees) {
     if (engine::Object* o = get(object)) o->camera = engine::CameraPart{fieldOfViewDegrees};
 }

@@ -21,6 +21,7 @@ struct BodyPart {
     content::Body kind = content::Body::Dynamic;
     float mass = 1.f;
     std::uint32_t id = 0;  // in the physics world; 0 while out of it
+    bool startsAtRest = false;
 };
 
 struct CameraPart {

@@ -40,6 +40,7 @@ void PhysicsBodies::enter(ObjectRef ref) {
     d.position = world_.worldPosition(ref);
     d.rotation = world_.worldRotation(ref);
     d.mass = o->body->mass;
+    d.asleep = o->body->startsAtRest;
     d.user = userOf(ref);
     o->body->id = physics_->add(d);
 }

@@ -27,6 +27,7 @@ ObjectRef World::create(std::string name, ObjectRef parent) {
     o.generation = nextGeneration();
     o.name = std::move(name);
     ObjectRef ref{slot, o.generation};
+    named_[o.name].push_back(ref);
     if (Object* p = get(parent)) {
         o.parent = parent;
         p->children.push_back(ref);
@@ -51,9 +52,10 @@ bool World::activeInScene(ObjectRef ref) const {
 }
 
 ObjectRef World::findByName(std::string_view name) const {
-    for (ObjectRef r : order_) {
-        const Object* o = get(r);
-        if (o && o->name == name && activeInScene(r)) return r;
+    auto named = named_.find(name);
+    if (named == named_.end()) return {};
+    for (ObjectRef r : named->second) {
+        if (activeInScene(r)) return r;
     }
     return {};
 }
@@ -118,6 +120,9 @@ void World::destroy(ObjectRef ref) {
     // Behaviours may look at the world while they end; free the slot after that.
     auto behaviours = std::move(o->behaviours);
     behaviours.clear();
+    auto named = named_.find(get(ref)->name);
+    std::erase(named->second, ref);
+    if (named->second.empty()) named_.erase(named);
     *get(ref) = Object{};
     free_.push_back(ref.slot);
     std::erase(order_, ref);

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,6 +90,9 @@ private:
     std::vector<Object> slots_{1};  // slot 0 is never used, so {0, 0} is none
     std::vector<std::uint32_t> free_;
     std::vector<ObjectRef> order_;
+    // Live objects by name, each list in creation order: behaviours look objects up by
+    // name every frame, and a scene holds a few hundred of them.
+    std::map<std::string, std::vector<ObjectRef>, std::less<>> named_;
     std::vector<ObjectRef> removals_;
 };
 

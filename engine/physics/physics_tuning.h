@@ -43,6 +43,12 @@ inline constexpr int stepsApartBeforeEnd = 16;
 // memory from the heap, so this bounds only start-up work, never what a world can hold.
 inline constexpr int pooledPairs = 1024;
 
+// Two boxes whose places relative to each other moved less than this since their contacts
+// were last searched (in units, and in each entry of the turn between them) keep those
+// contacts. Bullet drops a point only 0.02 away; the settled tower's drift is the same at
+// 1e-4, 3e-4 and 1e-3, and at 1e-3 an awake tower searches a seventh as often.
+inline constexpr float stillPairTolerance = 1e-3f;
+
 // Flat meshes (a ground quad) still get a box with some thickness to collide with.
 inline constexpr float minHalfExtent = 0.01f;
 

@@ -3,6 +3,7 @@
 #include "engine/physics/physics_tuning.h"
 #include "engine/physics/radial_impulse.h"
 #include "engine/physics/sphere_box_overlap.h"
+#include "engine/physics/still_box_pair.h"
 #include "engine/physics/touch_tracker.h"
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
@@ -99,7 +100,10 @@ struct PhysicsWorld::Impl {
         return info;
     }
 
+    StillBoxPair::CreateFunc boxPairs;
+
     Impl() {
+        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &boxPairs);
         broadphase.getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
         world.setGravity(btVector3(0, tuning::gravity, 0));
         world.getSolverInfo().m_numIterations = tuning::solverIterations;
@@ -362,6 +366,7 @@ BodyId PhysicsWorld::add(const BodyDesc& desc) {
     }
     body->object->setUserPointer(body.get());
     impl_->attach(*body);
+    if (desc.kind == BodyKind::Dynamic && desc.asleep) body->object->setActivationState(ISLAND_SLEEPING);
     impl_->changed = true;
     const BodyId id = body->id;
     impl_->bodies.emplace(id, std::move(body));

@@ -26,6 +26,7 @@ struct BodyDesc {
     glm::quat rotation{1, 0, 0, 0};    // world rotation
     float mass = 1.f;                  // dynamic only
     std::uint64_t user = 0;            // returned in events and queries
+    bool asleep = false;               // dynamic only: built at rest, asleep until touched
 };
 
 struct Pose {

@@ -24,6 +24,19 @@ TEST_F(TurnFlow, AFallIdentifiesTheBlockByItsName) {
     }
 }
 
+// The tower is built at rest and sleeps, so it stands exactly as built until a block is
+// pushed, and then the push carries the block out as before.
+TEST_F(TurnFlow, TheTowerRestsAsBuiltUntilThePlayersFirstPush) {
+    load("2kisioyunekrani");
+    std::vector<Vec3> built;
+    for (int n = 1; n <= 54; ++n) built.push_back(position(find(kuphareket2::blockName(n))));
+    tapWidget("Anladımbutonu");
+    ASSERT_TRUE(waitForPlayersTurn());
+    for (int n = 1; n <= 54; ++n)
+        EXPECT_EQ(position(find(kuphareket2::blockName(n))), built[static_cast<std::size_t>(n - 1)]) << n;
+    EXPECT_TRUE(pushOut("Cube 25"));
+}
+
 TEST_F(TurnFlow, PressSelectsOnlyBlocksThePlayerMayTake) {
     startMatch();
     tap("Cube 25");

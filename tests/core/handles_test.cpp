@@ -53,6 +53,28 @@ TEST_F(EngineTest, FindSeesOnlyActiveObjectsAndTemplatesAreHidden) {
     EXPECT_NEAR(position(copy).y, 2.f, 1e-6f);
 }
 
+TEST_F(EngineTest, FindTakesTheFirstLiveActiveObjectOfAName) {
+    ObjectRef first, second, other;
+    load([&] {
+        first = createObject("sign");
+        second = createObject("sign");
+        other = createObject("board");
+    });
+    EXPECT_EQ(findObject("sign"), first) << "the earlier of two with one name";
+    setActive(first, false);
+    EXPECT_EQ(findObject("sign"), second);
+    setActive(first, true);
+    removeObject(first);
+    frames(1);
+    EXPECT_EQ(findObject("sign"), second);
+    removeObject(second);
+    frames(1);
+    EXPECT_FALSE(findObject("sign"));
+    ObjectRef reused = createObject("sign");
+    EXPECT_EQ(findObject("sign"), reused) << "a name freed by removal is found again on a new object";
+    EXPECT_EQ(findObject("board"), other);
+}
+
 TEST_F(EngineTest, WorldAndLocalTransformsFollowTheParent) {
     ObjectRef parent, child;
     load([&] {

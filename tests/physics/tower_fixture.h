@@ -51,7 +51,8 @@ inline glm::quat floorRotation(int floor) {
                           : glm::angleAxis(glm::half_pi<float>(), glm::vec3(0.f, 1.f, 0.f));
 }
 
-inline Tower build(PhysicsWorld& world) {
+// asleep: the blocks are built at rest, as the game's scenes build them.
+inline Tower build(PhysicsWorld& world, bool asleep = false) {
     Tower tower;
     tower.ground = world.add({.kind = BodyKind::Static,
                               .halfExtents = groundHalfExtents,
@@ -74,7 +75,8 @@ inline Tower build(PhysicsWorld& world) {
                                               .halfExtents = blockHalfExtents,
                                               .position = position,
                                               .rotation = rotation,
-                                              .user = blockUser(block)}));
+                                              .user = blockUser(block),
+                                              .asleep = asleep}));
             tower.start.push_back({position, rotation});
         }
     }

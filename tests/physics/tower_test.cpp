@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 namespace bt::phys {
 namespace {
@@ -47,12 +48,32 @@ TEST_F(TowerTest, RestingTowerIsLeftAloneUntilSomethingMoves) {
     EXPECT_NE(std::find(awake.begin(), awake.end(), tower::blockUser(53)), awake.end());
 }
 
-// Floors 8 and 9 lie at right angles, so both world directions of a push are covered.
-class PushedBlockTest : public TowerTest, public ::testing::WithParamInterface<int> {};
+// A tower built at rest is never stepped, so it stays exactly where it was built.
+TEST(TowerBuiltAtRest, CostsNothingUntilSomethingMoves) {
+    PhysicsWorld world;
+    tower::Tower blocks = tower::build(world, true);
+    EXPECT_TRUE(world.allAsleep());
+    for (int i = 0; i < 10 * 60; ++i) world.step(frame);
+    EXPECT_EQ(world.lastInternalSteps(), 0);
+    EXPECT_EQ(blocks.largestDrift(world), 0.f);
+
+    world.queueMove(blocks.blocks.back(), {0.f, 0.f, 0.001f});
+    world.step(frame);
+    EXPECT_EQ(world.lastInternalSteps(), 2);
+    EXPECT_FALSE(world.allAsleep());
+}
+
+// Floors 8 and 9 lie at right angles, so both world directions of a push are covered; the
+// tower has either settled awake or been built at rest, and a push wakes it whole.
+class PushedBlockTest : public ::testing::TestWithParam<std::tuple<int, bool>> {
+protected:
+    PhysicsWorld world;
+    tower::Tower blocks = tower::build(world, std::get<1>(GetParam()));
+};
 
 TEST_P(PushedBlockTest, MiddleBlockSlidesOutOntoTheGroundAndTheTowerStands) {
     ASSERT_TRUE(tower::settle(world));
-    const int pushed = tower::blockIndex(GetParam(), 1);
+    const int pushed = tower::blockIndex(std::get<0>(GetParam()), 1);
     const BodyId id = blocks.blocks[pushed];
     const glm::vec3 along = world.pose(id).rotation * glm::vec3(1.f, 0.f, 0.f);
 
@@ -72,7 +93,7 @@ TEST_P(PushedBlockTest, MiddleBlockSlidesOutOntoTheGroundAndTheTowerStands) {
     EXPECT_LT(blocks.largestDrift(world, pushed), 0.2f);
 }
 
-INSTANTIATE_TEST_SUITE_P(MiddleFloors, PushedBlockTest, ::testing::Values(8, 9));
+INSTANTIATE_TEST_SUITE_P(MiddleFloors, PushedBlockTest, ::testing::Combine(::testing::Values(8, 9), ::testing::Bool()));
 
 // A push moves its block at the pushed speed however much of the tower rests on it:
 // friction where it touched before must not hold it back.
