@@ -97,6 +97,7 @@ struct PhysicsWorld::Impl {
         btDefaultCollisionConstructionInfo info;
         info.m_defaultMaxPersistentManifoldPoolSize = tuning::pooledPairs;
         info.m_defaultMaxCollisionAlgorithmPoolSize = tuning::pooledPairs;
+        info.m_customCollisionAlgorithmMaxElementSize = sizeof(StillBoxPair);
         return info;
     }
 

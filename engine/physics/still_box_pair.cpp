@@ -3,10 +3,10 @@
 #include "engine/physics/physics_tuning.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
-#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace bt::phys {
@@ -52,8 +52,7 @@ void StillBoxPair::processCollision(const btCollisionObjectWrapper* body0, const
 btCollisionAlgorithm* StillBoxPair::CreateFunc::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
                                                                         const btCollisionObjectWrapper* body0,
                                                                         const btCollisionObjectWrapper* body1) {
-    // The dispatcher's pool holds algorithms up to the size of its largest default one.
-    static_assert(sizeof(StillBoxPair) <= sizeof(btConvexConvexAlgorithm));
+    // The world's collision configuration makes the pool's slots big enough for it.
     void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(StillBoxPair));
     return new (memory) StillBoxPair(info, body0, body1);
 }
