@@ -69,6 +69,7 @@ struct PhysicsWorld::Impl {
     };
 
     btDefaultCollisionConfiguration configuration{pooledConfiguration()};
+    StillBoxPair::CreateFunc boxPairs;  // the dispatcher keeps a pointer to it: it must outlive it
     btCollisionDispatcher dispatcher{&configuration};
     btGhostPairCallback ghostPairs;
     btDbvtBroadphase broadphase;
@@ -100,8 +101,6 @@ struct PhysicsWorld::Impl {
         info.m_customCollisionAlgorithmMaxElementSize = sizeof(StillBoxPair);
         return info;
     }
-
-    StillBoxPair::CreateFunc boxPairs;
 
     Impl() {
         dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &boxPairs);
