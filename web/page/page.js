@@ -150,21 +150,21 @@
     pacing.last = now;
     pacing.lastDrew = drew;
     if (!pacing.since) pacing.since = now;
-    if (now - pacing.since < 500) return;
+    // Judged every half second once enough drawn frames came: a tower at rest draws few,
+    // a very slow browser few in half a second.
+    if (now - pacing.since < 500 || pacing.intervals.length < 8) return;
     pacing.since = now;
     var intervals = pacing.intervals.sort(function (a, b) { return a - b; });
     pacing.intervals = [];
-    // Half a second with few drawn frames (a tower at rest) says nothing either way.
-    if (intervals.length < 10) return;
     // The mean tells the frame rate, where frames that miss the display's beat wait for
     // the next; the slowest tenth is left out, so a scene load's one long frame does not count.
-    var kept = intervals.slice(0, Math.ceil(intervals.length * 0.9));
+    var kept = intervals.slice(0, Math.max(1, Math.floor(intervals.length * 0.9)));
     var mean = kept.reduce(function (sum, ms) { return sum + ms; }, 0) / kept.length;
     pacing.slow = mean > slowMs ? pacing.slow + 1 : 0;
     if (pacing.slow < 2) return;
     pacing.slow = 0;
     // The cost of drawing falls with the pixels, the square of the scale.
-    Module.drawAt(Module.drawingScale * Math.max(0.7, Math.sqrt(1000 / 60 / mean)));
+    Module.drawAt(Module.drawingScale * Math.max(0.5, Math.sqrt(1000 / 60 / mean)));
   }
 
   // Browsers keep sound shut until the player first touches the page.
