@@ -67,8 +67,8 @@ function(bt_web_game target)
     "SHELL:--preload-file ${BT_WEB_FONT}@/fonts/blocktower.ttf")
   # The page's files are copied after the link, so a changed page file relinks too.
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    ${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_SOURCE_DIR}/web/pixel-ratio.js ${CMAKE_SOURCE_DIR}/web/shorten-names.js ${CMAKE_SOURCE_DIR}/config/blocktower.conf
-    ${BT_WEB_FONT} ${bt_page_files})
+    ${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_SOURCE_DIR}/web/pixel-ratio.js ${CMAKE_SOURCE_DIR}/web/shorten-names.js
+    ${CMAKE_SOURCE_DIR}/config/blocktower.conf ${BT_WEB_FONT} ${bt_page_files})
   find_program(BT_NODE node REQUIRED)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${BT_NODE} ${CMAKE_SOURCE_DIR}/web/shorten-names.js ${bt_site})
