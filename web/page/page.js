@@ -109,7 +109,8 @@
     frameDone: function (frame, clock, drew) {
       Module.page.frame = frame;
       Module.page.clock = clock;
-      pace(drew);
+      var step = pacing.frame(performance.now(), drew);
+      if (step) Module.drawAt(Module.drawingScale * step);
     },
     gameEnded: function () {
       if (!cannotDraw) show(texts.ended);
@@ -120,15 +121,12 @@
   };
   Module.page.startedMs = started;
 
-  // Where the browser cannot draw every pixel of the screen in time (software drawing, a
-  // slow phone), the canvas gets fewer pixels and the browser stretches the picture over
-  // the screen, as phone games keep their frame rate. Only frames the game drew tell the
-  // pace: one that would look like the frame on screen is not drawn and costs nothing.
-  // Two slow half-seconds in a row take a step down, sized by how slow they were; it never
-  // steps back up, so the picture does not keep changing while the player looks at it.
-  var pacing = { last: 0, lastDrew: false, intervals: [], since: 0, slow: 0 };
-  var slowMs = 1000 / 54;  // drawn frames slower than this on average miss the display's pace
-  var fewestRows = 360;    // the interface stays readable, stretched, from this many pixel rows
+  // Where the browser cannot draw every pixel of the screen in time, the canvas gets
+  // fewer pixels and the browser stretches the picture over the screen, as phone games
+  // keep their frame rate. It never steps back up, so the picture does not keep changing
+  // while the player looks at it.
+  var pacing = new FramePacing();
+  var fewestRows = 360;  // the interface stays readable, stretched, from this many pixel rows
   Module.drawingScale = 1;
   // Draws the canvas at scale (of the screen's own pixels), kept to what stays readable;
   // returns the scale taken. The window reads the new pixel ratio on a resize, and input
@@ -144,28 +142,6 @@
   };
   // A smaller screen raises the floor of what stays readable.
   window.addEventListener('resize', function () { Module.drawAt(Module.drawingScale); });
-  function pace(drew) {
-    var now = performance.now();
-    if (drew && pacing.lastDrew) pacing.intervals.push(now - pacing.last);
-    pacing.last = now;
-    pacing.lastDrew = drew;
-    if (!pacing.since) pacing.since = now;
-    // Judged every half second once enough drawn frames came: a tower at rest draws few,
-    // a very slow browser few in half a second.
-    if (now - pacing.since < 500 || pacing.intervals.length < 8) return;
-    pacing.since = now;
-    var intervals = pacing.intervals.sort(function (a, b) { return a - b; });
-    pacing.intervals = [];
-    // The mean tells the frame rate, where frames that miss the display's beat wait for
-    // the next; the slowest tenth is left out, so a scene load's one long frame does not count.
-    var kept = intervals.slice(0, Math.max(1, Math.floor(intervals.length * 0.9)));
-    var mean = kept.reduce(function (sum, ms) { return sum + ms; }, 0) / kept.length;
-    pacing.slow = mean > slowMs ? pacing.slow + 1 : 0;
-    if (pacing.slow < 2) return;
-    pacing.slow = 0;
-    // The cost of drawing falls with the pixels, the square of the scale.
-    Module.drawAt(Module.drawingScale * Math.max(0.5, Math.sqrt(1000 / 60 / mean)));
-  }
 
   // Browsers keep sound shut until the player first touches the page.
   function unlockSound() {
