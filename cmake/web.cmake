@@ -62,12 +62,13 @@ function(bt_web_game target)
     -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/audio-functions.json
     -sEXPORTED_RUNTIME_METHODS=[FS] -lidbfs.js "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
+    "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/pixel-ratio.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/config/blocktower.conf@/config/blocktower.conf"
     "SHELL:--preload-file ${BT_WEB_FONT}@/fonts/blocktower.ttf")
   # The page's files are copied after the link, so a changed page file relinks too.
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    ${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_SOURCE_DIR}/web/shorten-names.js ${CMAKE_SOURCE_DIR}/config/blocktower.conf
-    ${BT_WEB_FONT} ${bt_page_files})
+    ${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_SOURCE_DIR}/web/pixel-ratio.js ${CMAKE_SOURCE_DIR}/web/shorten-names.js
+    ${CMAKE_SOURCE_DIR}/config/blocktower.conf ${BT_WEB_FONT} ${bt_page_files})
   find_program(BT_NODE node REQUIRED)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${BT_NODE} ${CMAKE_SOURCE_DIR}/web/shorten-names.js ${bt_site})

@@ -17,9 +17,10 @@ std::unique_ptr<GameRun> running;
 bool drawnOnce = false;
 
 // The page learns how far the game has got, so whoever waits on it can wait on the game's
-// own clock rather than on the wall's.
-EM_JS(void, tellPageFrameDone, (long frames, double clock), {
-    if (Module.frameDone) Module.frameDone(frames, clock);
+// own clock rather than on the wall's, and which frames were drawn, whose pace tells it
+// whether the browser keeps up with the canvas' pixels.
+EM_JS(void, tellPageFrameDone, (long frames, double clock, int drew), {
+    if (Module.frameDone) Module.frameDone(frames, clock, drew != 0);
 });
 
 EM_JS(void, tellPageEnded, (int status), {
@@ -34,7 +35,7 @@ void browserFrame() {
         drawnOnce = true;
         EM_ASM({ if (Module.firstFrame) Module.firstFrame(); });
     }
-    tellPageFrameDone(running->frames(), running->clock());
+    tellPageFrameDone(running->frames(), running->clock(), running->drewLastFrame() ? 1 : 0);
     if (step != GameRun::Step::Over) return;
     const int status = running->finish();
     running.reset();

@@ -347,6 +347,7 @@ GameRun::Step GameRun::frame() {
 
 double GameRun::clock() const { return s_->engine->clock(); }
 long GameRun::frames() const { return static_cast<long>(s_->engine->frameNumber()); }
+bool GameRun::drewLastFrame() const { return s_->screen && s_->screen->drewLastFrame(); }
 
 void GameRun::flushTrace() { s_->engine->services().trace().flush(); }
 

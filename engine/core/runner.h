@@ -29,6 +29,8 @@ public:
     // The game clock in seconds and the number of frames run so far.
     double clock() const;
     long frames() const;
+    // Whether the last frame was drawn: one that would look like the frame on screen is not.
+    bool drewLastFrame() const;
 
     // Hands the trace's buffered lines to its file, so that a page can read them while
     // the game runs. Nothing when there is no trace.

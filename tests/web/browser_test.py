@@ -29,6 +29,11 @@ MIDDLE_BLOCK = (640, 465)
 LEFT_ARROW = (1054, 632)
 EMPTY_SKY = (300, 300)
 PROMOTION_CLOSE = (1238, 223)
+# The canvas' pixels and the page's drawing scale, once they match the screen's size and
+# pixel density times that scale.
+CANVAS_PIXELS = ("(function () { var c = document.getElementById('canvas'), s = devicePixelRatio * Module.drawingScale;"
+                 " return Math.abs(c.width - c.clientWidth * s) <= 1 && Math.abs(c.height - c.clientHeight * s) <= 1 &&"
+                 " [c.width, c.height, Module.drawingScale]; })()")
 # Every wait is for something the game or the page does, never for a stretch of wall time,
 # and gives it long enough for a loaded machine: software WebGL beside a busy build can
 # draw a few frames a second.
@@ -303,15 +308,31 @@ def run(browser, url, shots, measure, site):
     check(bool(again) and again[0]["value"] == (0 if last == 11 else last + 1),
           f"a setting survives a reload (visit count {last} -> {again[0]['value'] if again else '?'})")
 
+    # Drawn with fewer pixels, as the page does when the browser cannot keep up, the canvas
+    # is stretched over the screen and a touch still lands where the finger is.
+    game.wait_event(WAIT, "menu", "scene", more_than=0, index=0)
+    game.play(1.5)
+    game.close_promotion()
+    scale = browser.evaluate("Module.drawAt(0.25)")
+    size = browser.wait_for(f"{CANVAS_PIXELS} && document.getElementById('canvas').width < 1280 && {CANVAS_PIXELS}",
+                            WAIT, "the canvas to take fewer pixels")
+    check(scale == 0.5 and size[:2] == [640, 360],
+          f"a lower drawing scale keeps 360 pixel rows at 1280 x 720 (scale {scale}, canvas {size})")
+    matches = len(game.events("scene", index=1))
+    game.tap(*START_BUTTON)
+    check(bool(game.wait_event(WAIT, "match", "scene", more_than=matches, index=1)),
+          "a tap on the start button of a canvas drawn with fewer pixels starts the match")
+
     # The canvas follows the screen: a resize, and a phone's pixel density.
     browser.screen(1000, 600)
-    size = browser.wait_for("var c = document.getElementById('canvas'); c.width == 1000 && c.height == 600 && [c.width, c.height]",
-                            WAIT, "the canvas to follow a resize")
-    check(size == [1000, 600], f"the canvas follows a resize ({size})")
+    size = browser.wait_for(f"document.getElementById('canvas').clientWidth == 1000 && {CANVAS_PIXELS}", WAIT,
+                            "the canvas to follow a resize")
+    check(bool(size) and size[2] == 0.6, f"the canvas follows a resize, keeping 360 pixel rows ({size})")
     browser.screen(800, 360, scale=3, mobile=True)
     game.open("trace=1&lang=en")
-    size = browser.wait_for("var c = document.getElementById('canvas'); c.width > 0 && [c.width, c.height]", WAIT, "a canvas")
-    check(size == [2400, 1080], f"at 800 x 360 with pixel ratio 3 the canvas has 2400 x 1080 pixels ({size})")
+    size = browser.wait_for(f"document.getElementById('canvas').width > 0 && {CANVAS_PIXELS}", WAIT, "a canvas")
+    check(abs(size[0] - 2400 * size[2]) <= 1 and abs(size[1] - 1080 * size[2]) <= 1 and size[2] >= 1 / 3,
+          f"at 800 x 360 with pixel ratio 3 the canvas has 2400 x 1080 pixels times its drawing scale ({size})")
     if measure:
         menu = game.wait_event(WAIT, "menu", "scene", index=0)
         game.play(1.5, since=menu[-1]["t"] if menu else None)

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Measures the web build in headless Chromium with software WebGL: the download (gzip),
 the time from navigation to the first frame on a fresh browser profile and on a repeat
-visit, where that time goes, frames per second in the menu and in a match, and the heap.
+visit, where that time goes, frames per second in the menu and in a match, the heap, and
+the scale the page settled on to draw the canvas at.
 Each run starts a browser of its own; medians come with the lowest and highest value.
 Several builds given are measured in turns, run by run, so a busy machine weighs on each alike.
 
@@ -69,7 +70,8 @@ def one_run(url, width, height, scale):
             push_fps = game.fps(2)
             browser.touch("touchEnd", [])
         heap = browser.evaluate("Module.HEAPU8.length") / 1048576
-        return fresh, repeat, menu_fps, match_fps, push_fps, heap
+        scale = browser.evaluate("Module.drawingScale || 1")
+        return fresh, repeat, menu_fps, match_fps, push_fps, heap, scale
     finally:
         browser.close()
 
@@ -121,6 +123,7 @@ def report(site, runs, width, height, scale):
     print(f"  fps in a match     {spread([r[3] for r in runs])}")
     print(f"  fps while pushing  {spread([r[4] for r in runs])}")
     print(f"  wasm heap          {spread([r[5] for r in runs])} MiB")
+    print(f"  drawing scale      {spread([r[6] for r in runs])} (of the screen's pixels, per side, after pushing)")
 
 
 if __name__ == "__main__":

@@ -106,9 +106,11 @@
       $('loading').classList.add('hidden');
       $('canvas').focus();
     },
-    frameDone: function (frame, clock) {
+    frameDone: function (frame, clock, drew) {
       Module.page.frame = frame;
       Module.page.clock = clock;
+      var step = pacing.frame(performance.now(), drew);
+      if (step) Module.drawAt(Module.drawingScale * step);
     },
     gameEnded: function () {
       if (!cannotDraw) show(texts.ended);
@@ -118,6 +120,28 @@
     printErr: function (text) { console.warn(text); }
   };
   Module.page.startedMs = started;
+
+  // Where the browser cannot draw every pixel of the screen in time, the canvas gets
+  // fewer pixels and the browser stretches the picture over the screen, as phone games
+  // keep their frame rate. It never steps back up, so the picture does not keep changing
+  // while the player looks at it.
+  var pacing = new FramePacing();
+  var fewestRows = 360;  // the interface stays readable, stretched, from this many pixel rows
+  Module.drawingScale = 1;
+  // Draws the canvas at scale (of the screen's own pixels), kept to what stays readable;
+  // returns the scale taken. The window reads the new pixel ratio on a resize, and input
+  // follows the canvas' size.
+  Module.drawAt = function (scale) {
+    var rows = $('canvas').clientHeight * (window.devicePixelRatio || 1);
+    var floor = rows > fewestRows ? fewestRows / rows : 1;
+    scale = Math.min(1, Math.max(floor, scale));
+    if (scale === Module.drawingScale) return scale;
+    Module.drawingScale = scale;
+    window.dispatchEvent(new Event('resize'));
+    return scale;
+  };
+  // A smaller screen raises the floor of what stays readable.
+  window.addEventListener('resize', function () { Module.drawAt(Module.drawingScale); });
 
   // Browsers keep sound shut until the player first touches the page.
   function unlockSound() {
