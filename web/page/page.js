@@ -109,6 +109,7 @@
     frameDone: function (frame, clock, drew) {
       Module.page.frame = frame;
       Module.page.clock = clock;
+      gameFramed = true;
       var step = pacing.frame(performance.now(), drew);
       if (step) Module.drawAt(Module.drawingScale * step);
     },
@@ -126,6 +127,7 @@
   // keep their frame rate. It never steps back up, so the picture does not keep changing
   // while the player looks at it.
   var pacing = new FramePacing();
+  var gameFramed = false;  // the game's frames have begun
   var fewestRows = 360;  // the interface stays readable, stretched, from this many pixel rows
   Module.drawingScale = 1;
   // Draws the canvas at scale (of the screen's own pixels), kept to what stays readable;
@@ -142,6 +144,12 @@
   };
   // A smaller screen raises the floor of what stays readable.
   window.addEventListener('resize', function () { Module.drawAt(Module.drawingScale); });
+  // While the game loads, the page's own frames cost nothing and show the display's beat.
+  requestAnimationFrame(function listen() {
+    if (gameFramed) return;
+    pacing.frame(performance.now(), false);
+    requestAnimationFrame(listen);
+  });
 
   // Browsers keep sound shut until the player first touches the page.
   function unlockSound() {
