@@ -25,7 +25,7 @@ public:
 private:
     btPersistentManifold* manifold_ = nullptr;  // none when the pair needs no contacts
     btTransform searchedAt_;  // body1 in body0's frame when the points were last searched
-    int pointsFound_ = -1;    // how many that search kept; never searched yet
+    int pointsFound_ = -1;    // how many points that search kept; -1 before the first
 
 };
 
