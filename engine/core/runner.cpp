@@ -366,6 +366,7 @@ int GameRun::finish() {
 
 int runGame(const Options& options, const std::function<void()>& registerScenes) {
     catchStopSignals();
+    ignoreRefusedWriteSignals();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the frame loop answers them itself
 
     int status = 0;
