@@ -126,23 +126,25 @@ std::filesystem::path findConfig(const Options& options) {
     return {};
 }
 
-// A file the run writes that would overwrite one it reads is refused before anything is written.
+// A file the run writes that would overwrite one it reads, or another it writes, is refused
+// before anything is written.
 bool outputsAreSafe(const Options& options, const std::vector<ScriptAction>& script,
                     const std::filesystem::path& config) {
     auto dataDir = options.dataDir.empty() ? SettingsStore::defaultDir() : std::filesystem::path(options.dataDir);
-    const std::vector<GameInput> inputs = {{config, "the configuration"}, {options.script, "the script"}};
+    std::vector<GameFile> taken = {{config, "the configuration"}, {options.script, "the script"}};
     std::vector<std::pair<std::string, std::string>> outputs;
     if (!options.trace.empty()) outputs.emplace_back("trace", options.trace);
     if (!options.screenshot.empty()) outputs.emplace_back("screenshot", options.screenshot);
     for (const ScriptAction& a : script)
         if (a.kind == ScriptAction::Kind::Screenshot) outputs.emplace_back("screenshot", a.name);
     for (const auto& [kind, file] : outputs) {
-        std::string input = overwrittenInput(file, dataDir / "settings", inputs);
+        std::string input = overwrittenFile(file, dataDir / "settings", taken);
         if (!input.empty()) {
             std::fprintf(stderr, "blocktower: the %s \"%s\" would overwrite %s; name another file\n", kind.c_str(),
                          file.c_str(), input.c_str());
             return false;
         }
+        taken.push_back({file, kind == "trace" ? "the trace" : "another screenshot"});
     }
     return true;
 }
