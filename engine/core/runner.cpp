@@ -301,7 +301,7 @@ GameRun::Step GameRun::frame() {
     if (engine.quitRequested() || stopSignal()) return Step::Over;
     if (options.frames && static_cast<long>(engine.frameNumber()) >= *options.frames) return Step::Over;
     if (s.limitSeconds >= 0 && engine.clock() + 1e-9 >= s.limitSeconds) return Step::Over;
-    double dt = options.dt;
+    double dt = options.dt.value_or(1.0 / 60);
     if (s.shown) {
         for (const auto& w : s.shown->window.pollEvents()) {
             using W = render::WindowEvent::Type;
@@ -314,7 +314,8 @@ GameRun::Step GameRun::frame() {
             else if (w.type != W::Resized) engine.input().push(fromWindow(w));
         }
         Uint64 now = SDL_GetPerformanceCounter();
-        dt = static_cast<double>(now - s.last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        // A given step makes a window's frames the same in every run (pictures to compare).
+        if (!options.dt) dt = static_cast<double>(now - s.last) / static_cast<double>(SDL_GetPerformanceFrequency());
         s.last = now;
         if (s.paused) return Step::Idle;  // game time stands still while minimised
     }

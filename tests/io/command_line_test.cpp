@@ -101,6 +101,27 @@ TEST(CommandLine, OutputsThatWouldOverwriteTheGamesFilesAreRefused) {
     }
 }
 
+// A window run given a step plays the same frames however busy the machine is, so its
+// pictures can be compared from run to run.
+TEST(CommandLine, AWindowGivenAStepPlaysTheSameFramesEveryRun) {
+    const std::string script = "at 0.3 press widget \"OyunaBasla\"\nat 0.35 release widget \"OyunaBasla\"\n"
+                               "at 1.5 screenshot \"shot.png\"\nat 1.6 quit\n";
+    std::string traces[2], shots[2];
+    for (int i = 0; i < 2; ++i) {
+        const fs::path dir = scratch("stepped-window-" + std::to_string(i));
+        writeText(dir / "script.txt", script);
+        ProgramRun run = runProgram(dir, "--dt 0.016666666666666666 --seed 1 --data-dir data --script script.txt --trace trace.jsonl",
+                                    BT_BINARY, "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+        ASSERT_EQ(run.status, 0) << run.errors;
+        traces[i] = fileText(dir / "trace.jsonl");
+        shots[i] = fileText(dir / "shot.png");
+    }
+    EXPECT_NE(traces[0].find("\"frame\":96,"), std::string::npos) << "a 60th of a second a frame";
+    EXPECT_EQ(traces[0], traces[1]);
+    EXPECT_FALSE(shots[0].empty());
+    EXPECT_TRUE(shots[0] == shots[1]) << "the two pictures differ";
+}
+
 // A moved or installed program finds its configuration from its own folder, and plays with
 // the built-in one, saying so once, when there is none.
 TEST(CommandLine, ConfigurationIsFoundBesideOrAboveTheProgram) {
