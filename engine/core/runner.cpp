@@ -138,10 +138,10 @@ bool outputsAreSafe(const Options& options, const std::vector<ScriptAction>& scr
     for (const ScriptAction& a : script)
         if (a.kind == ScriptAction::Kind::Screenshot) outputs.emplace_back("screenshot", a.name);
     for (const auto& [kind, file] : outputs) {
-        std::string input = overwrittenFile(file, dataDir / "settings", taken);
-        if (!input.empty()) {
+        std::string overwritten = overwrittenFile(file, dataDir / "settings", taken);
+        if (!overwritten.empty()) {
             std::fprintf(stderr, "blocktower: the %s \"%s\" would overwrite %s; name another file\n", kind.c_str(),
-                         file.c_str(), input.c_str());
+                         file.c_str(), overwritten.c_str());
             return false;
         }
         taken.push_back({file, kind == "trace" ? "the trace" : "another screenshot"});
