@@ -11,7 +11,8 @@ struct Options {
     std::string scene;                  // name or index; empty for the first scene
     std::optional<double> seconds;      // game-clock seconds to run, at most one of seconds and frames
     std::optional<long> frames;
-    double dt = 1.0 / 60;               // headless fixed step in seconds, 0.001 to 0.1
+    std::optional<double> dt;           // a fixed step in seconds, 0.001 to 0.1; without one a headless
+                                        // run steps 1/60 and a window follows the wall clock
     std::optional<std::uint32_t> seed;  // seeds every random source
     std::string lang;                   // "tr", "en", or empty for the system language
     std::string dataDir, config, script, trace, screenshot;

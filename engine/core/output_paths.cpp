@@ -23,15 +23,17 @@ bool sameFile(const fs::path& a, const fs::path& b) {
 
 }  // namespace
 
-std::string overwrittenInput(const fs::path& output, const fs::path& settingsFile, const std::vector<GameInput>& inputs) {
+std::string overwrittenFile(const fs::path& output, const fs::path& settingsFile, const std::vector<GameFile>& files) {
     if (sameFile(output, settingsFile)) return "the settings file";
     fs::path out = resolved(output);
     fs::path settings = resolved(settingsFile);
-    if (out.parent_path() == settings.parent_path() &&
-        out.filename().string().starts_with(settings.filename().string() + ".tmp"))
-        return "the settings file's temporary copy";
-    for (const GameInput& input : inputs)
-        if (!input.file.empty() && sameFile(output, input.file)) return input.what;
+    if (out.parent_path() == settings.parent_path()) {
+        const std::string name = out.filename().string(), settingsName = settings.filename().string();
+        if (name.starts_with(settingsName + ".tmp")) return "the settings file's temporary copy";
+        if (name == settingsName + ".lock") return "the settings file's lock";
+    }
+    for (const GameFile& file : files)
+        if (!file.file.empty() && sameFile(output, file.file)) return file.what;
     return {};
 }
 

@@ -126,23 +126,25 @@ std::filesystem::path findConfig(const Options& options) {
     return {};
 }
 
-// A file the run writes that would overwrite one it reads is refused before anything is written.
+// A file the run writes that would overwrite one it reads, or another it writes, is refused
+// before anything is written.
 bool outputsAreSafe(const Options& options, const std::vector<ScriptAction>& script,
                     const std::filesystem::path& config) {
     auto dataDir = options.dataDir.empty() ? SettingsStore::defaultDir() : std::filesystem::path(options.dataDir);
-    const std::vector<GameInput> inputs = {{config, "the configuration"}, {options.script, "the script"}};
+    std::vector<GameFile> taken = {{config, "the configuration"}, {options.script, "the script"}};
     std::vector<std::pair<std::string, std::string>> outputs;
     if (!options.trace.empty()) outputs.emplace_back("trace", options.trace);
     if (!options.screenshot.empty()) outputs.emplace_back("screenshot", options.screenshot);
     for (const ScriptAction& a : script)
         if (a.kind == ScriptAction::Kind::Screenshot) outputs.emplace_back("screenshot", a.name);
     for (const auto& [kind, file] : outputs) {
-        std::string input = overwrittenInput(file, dataDir / "settings", inputs);
-        if (!input.empty()) {
+        std::string overwritten = overwrittenFile(file, dataDir / "settings", taken);
+        if (!overwritten.empty()) {
             std::fprintf(stderr, "blocktower: the %s \"%s\" would overwrite %s; name another file\n", kind.c_str(),
-                         file.c_str(), input.c_str());
+                         file.c_str(), overwritten.c_str());
             return false;
         }
+        taken.push_back({file, kind == "trace" ? "the trace" : "another screenshot"});
     }
     return true;
 }
@@ -299,7 +301,7 @@ GameRun::Step GameRun::frame() {
     if (engine.quitRequested() || stopSignal()) return Step::Over;
     if (options.frames && static_cast<long>(engine.frameNumber()) >= *options.frames) return Step::Over;
     if (s.limitSeconds >= 0 && engine.clock() + 1e-9 >= s.limitSeconds) return Step::Over;
-    double dt = options.dt;
+    double dt = options.dt.value_or(1.0 / 60);
     if (s.shown) {
         for (const auto& w : s.shown->window.pollEvents()) {
             using W = render::WindowEvent::Type;
@@ -312,7 +314,8 @@ GameRun::Step GameRun::frame() {
             else if (w.type != W::Resized) engine.input().push(fromWindow(w));
         }
         Uint64 now = SDL_GetPerformanceCounter();
-        dt = static_cast<double>(now - s.last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        // A given step makes a window's frames the same in every run (pictures to compare).
+        if (!options.dt) dt = static_cast<double>(now - s.last) / static_cast<double>(SDL_GetPerformanceFrequency());
         s.last = now;
         if (s.paused) return Step::Idle;  // game time stands still while minimised
     }
@@ -366,6 +369,7 @@ int GameRun::finish() {
 
 int runGame(const Options& options, const std::function<void()>& registerScenes) {
     catchStopSignals();
+    ignoreRefusedWriteSignals();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the frame loop answers them itself
 
     int status = 0;

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace bt::engine {
 
@@ -34,10 +33,8 @@ Services::Services(const ServicesSetup& setup, const FrameClock& clock)
     language_ = setup.language.empty() ? languageFromEnvironment() : setup.language;
     sharedRandom_.seed(seed_ ? *seed_ : clockSeed());
 
-    std::vector<std::string> notes;
     auto dir = setup.dataDir.empty() ? SettingsStore::defaultDir() : setup.dataDir;
-    settings_ = std::make_unique<SettingsStore>(SettingsStore::open(dir, notes));
-    for (auto& n : notes) log(n);
+    settings_ = std::make_unique<SettingsStore>(SettingsStore::open(dir, [this](const std::string& note) { log(note); }));
 
     if (!setup.configFile.empty()) {
         std::string err;
@@ -66,12 +63,18 @@ void Services::log(std::string_view line) {
     std::fprintf(stderr, "blocktower: %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-std::optional<int> Services::setting(std::string_view key) const { return settings_->get(key); }
+std::optional<int> Services::setting(std::string_view key) { return settings_->get(key); }
 
 void Services::setSetting(std::string_view key, int value) {
-    if (!settings_->set(key, value))
+    updateSetting(key, [value](std::optional<int>) { return value; });
+}
+
+int Services::updateSetting(std::string_view key, const std::function<int(std::optional<int>)>& change) {
+    int value = 0;
+    if (!settings_->update(key, [&](std::optional<int> stored) { return value = change(stored); }))
         log("settings: could not write \"" + std::string(key) + "\" to disk (" + settings_->writeError() + "); kept for this run");
     emit("setting", Trace::Event().str("key", key).integer("value", value));
+    return value;
 }
 
 std::string Services::config(std::string_view key, std::string_view fallback) const {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -46,9 +47,12 @@ public:
     // A log line: traced and written to stderr.
     void log(std::string_view line);
 
-    // Settings: a failed write is logged and the value kept for this run; every write is traced.
-    std::optional<int> setting(std::string_view key) const;
+    // Settings as stored, with what another copy of the game wrote meanwhile: a failed
+    // write is logged and the value kept for this run; every write is traced.
+    std::optional<int> setting(std::string_view key);
     void setSetting(std::string_view key, int value);
+    // The new value worked out from the one on disk at the moment of the write; returns it.
+    int updateSetting(std::string_view key, const std::function<int(std::optional<int>)>& change);
     std::string config(std::string_view key, std::string_view fallback) const;
 
     const std::string& language() const { return language_; }

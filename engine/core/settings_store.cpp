@@ -13,7 +13,9 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <sys/file.h>
 #include <unistd.h>
+#include <vector>
 
 namespace bt::engine {
 
@@ -141,57 +143,136 @@ fs::path freeDamagedName(const fs::path& file) {
     }
 }
 
+// Where "settings" leads when it is a link, followed link by link as the system would (so
+// a link to a file not yet made leads to where it will be made); the file itself when it is
+// no link. None, with the reason, when it leads into no folder.
+std::optional<fs::path> followLinks(const fs::path& file, std::string& error) {
+    constexpr int maxLinks = 40;  // as the system's own limit
+    fs::path at = file;
+    for (int links = 0; links <= maxLinks; ++links) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(at, ec))) {
+            if (links == 0) return at;
+            fs::path folder = fs::canonical(at.parent_path().empty() ? "." : at.parent_path(), ec);
+            if (ec) {
+                error = "its target " + at.string() + " is in no folder that can be used (" + ec.message() + ")";
+                return std::nullopt;
+            }
+            return folder / at.filename();
+        }
+        fs::path target = fs::read_symlink(at, ec);
+        if (ec) {
+            error = ec.message();
+            return std::nullopt;
+        }
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    error = std::strerror(ELOOP);
+    return std::nullopt;
+}
+
+// What the file holds now. Every write replaces it whole by a rename, so it reads without
+// the lock: a reader sees either the old file or the new one.
+struct OnDisk {
+    bool exists = true;
+    bool readable = true;
+    Parsed parsed;
+};
+
+OnDisk readSettings(const fs::path& file) {
+    OnDisk disk;
+    std::error_code ec;
+    fs::file_status status = fs::status(file, ec);
+    if (status.type() == fs::file_type::not_found) {
+        disk.exists = false;
+        return disk;
+    }
+    std::string text;
+    disk.readable = fs::is_regular_file(status);
+    if (disk.readable) {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        disk.readable = in.is_open() && !in.bad();
+    }
+    if (disk.readable) disk.parsed = parseSettings(text);
+    return disk;
+}
+
+// The lock one writer at a time holds, on a file of its own beside the settings (the file
+// itself is replaced by every write, so it cannot carry a lock). The system lets it go when
+// its holder ends, even by kill -9.
+class WriteLock {
+public:
+    WriteLock() = default;
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+    ~WriteLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    bool take(const fs::path& settingsFile, std::string& error) {
+#ifdef __EMSCRIPTEN__
+        // The page's files are its own copy in memory and it runs one game at a time, so
+        // nothing else can write them while this copy does.
+        static_cast<void>(settingsFile);
+        static_cast<void>(error);
+        return true;
+#else
+        fs::path file = settingsFile;
+        file += ".lock";
+        fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) {
+            error = systemReason("cannot create", file);
+            return false;
+        }
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno == EINTR) continue;
+            error = systemReason("cannot lock", file);
+            return false;
+        }
+        return true;
+#endif
+    }
+
+private:
+    int fd_ = -1;
+};
+
+std::optional<int> lookUp(const Values& values, std::string_view key) {
+    auto it = values.find(key);
+    if (it == values.end()) return std::nullopt;
+    return it->second;
+}
+
 }  // namespace
 
-SettingsStore SettingsStore::open(const fs::path& dir, std::vector<std::string>& notes) {
+SettingsStore SettingsStore::open(const fs::path& dir, Notes notes) {
     SettingsStore store;
+    store.notes_ = std::move(notes);
     store.file_ = dir / "settings";
-    const std::string name = store.file_.string();
+    auto refuse = [&](const std::string& why) {
+        store.writable_ = false;
+        store.notes_("settings: " + why + "; it is left as it is and settings last for this run only");
+        return std::move(store);
+    };
 
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) {
-        notes.push_back("settings: cannot create " + dir.string() + " (" + ec.message() +
-                        "); settings last for this run only");
+        store.notes_("settings: cannot create " + dir.string() + " (" + ec.message() +
+                     "); settings last for this run only");
         return store;
     }
+    std::string error;
+    std::optional<fs::path> target = followLinks(store.file_, error);
+    if (!target) return refuse(store.file_.string() + " is a link that cannot be followed (" + error + ")");
+    store.file_ = *target;
 
     removeStaleTemporaries(store.file_);
-    fs::file_status status = fs::status(store.file_, ec);
-    if (status.type() == fs::file_type::not_found) return store;
-
-    std::string text;
-    bool readable = fs::is_regular_file(status);
-    if (readable) {
-        std::ifstream in(store.file_, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        readable = in.is_open() && !in.bad();
-    }
-    if (!readable) {
-        store.writable_ = false;
-        notes.push_back("settings: cannot read " + name + "; it is left as it is and settings last for this run only");
-        return store;
-    }
-
-    Parsed parsed = parseSettings(text);
-    store.values_ = std::move(parsed.values);
-    if (parsed.dropped.empty()) return store;
-
-    // The damaged file is kept as it was for a look later; what parsed is written anew.
-    std::string damage = "settings: " + name + " is damaged (" + summary(parsed.dropped) + ")";
-    fs::path aside = freeDamagedName(store.file_);
-    fs::rename(store.file_, aside, ec);
-    if (ec) {
-        store.writable_ = false;
-        notes.push_back(damage + " and cannot be moved aside (" + ec.message() +
-                        "); it is left as it is and settings last for this run only");
-        return store;
-    }
-    std::string kept = store.values_.empty() ? "starting from defaults"
-                                             : "kept " + std::to_string(store.values_.size()) + " settings that read well";
-    notes.push_back(damage + "; moved to " + aside.string() + ", " + kept);
-    if (!store.values_.empty() && !store.writeFile())
-        notes.push_back("settings: could not write " + name + " (" + store.writeError_ + "); settings last for this run only");
+    // Without a lock (a folder this copy cannot write in) the file still reads safely.
+    WriteLock lock;
+    lock.take(store.file_, error);
+    if (!store.load(error)) return refuse(error);
     return store;
 }
 
@@ -204,29 +285,103 @@ fs::path SettingsStore::defaultDir() {
     return fs::path("blocktower");
 }
 
-std::optional<int> SettingsStore::get(std::string_view key) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return std::nullopt;
-    return it->second;
+// Reads the file into stored_, with the lock held: a damaged one is kept as it was for a
+// look later, and what parsed is written anew. False, with the reason, when the file can
+// be neither read nor set aside.
+bool SettingsStore::load(std::string& error) {
+    OnDisk disk = readSettings(file_);
+    const std::string name = file_.string();
+    if (!disk.exists) {
+        stored_.clear();
+        return true;
+    }
+    if (!disk.readable) {
+        error = "cannot read " + name;
+        return false;
+    }
+    Parsed& parsed = disk.parsed;
+    if (parsed.dropped.empty()) {
+        stored_ = std::move(parsed.values);
+        return true;
+    }
+    std::string damage = name + " is damaged (" + summary(parsed.dropped) + ")";
+    fs::path aside = freeDamagedName(file_);
+    std::error_code ec;
+    fs::rename(file_, aside, ec);
+    if (ec) {
+        error = damage + " and cannot be moved aside (" + ec.message() + ")";
+        return false;
+    }
+    stored_ = std::move(parsed.values);
+    std::string kept = stored_.empty() ? "starting from defaults"
+                                       : "kept " + std::to_string(stored_.size()) + " settings that read well";
+    notes_("settings: " + damage + "; moved to " + aside.string() + ", " + kept);
+    std::string writeError;
+    if (!stored_.empty() && !writeFile(stored_, writeError)) {
+        unsaved_.insert(stored_.begin(), stored_.end());
+        notes_("settings: could not write " + name + " (" + writeError + "); settings last for this run only");
+    }
+    return true;
+}
+
+std::optional<int> SettingsStore::get(std::string_view key) {
+    if (writable_) {
+        OnDisk disk = readSettings(file_);
+        if (!disk.exists) {
+            stored_.clear();
+        } else if (disk.readable && disk.parsed.dropped.empty()) {
+            stored_ = std::move(disk.parsed.values);
+        } else {
+            // Damaged or made unreadable since: set aside as at the start, else the last
+            // good reading stands.
+            WriteLock lock;
+            std::string error;
+            if (lock.take(file_, error)) load(error);
+        }
+    }
+    if (auto unsaved = lookUp(unsaved_, key)) return unsaved;
+    return lookUp(stored_, key);
 }
 
 bool SettingsStore::set(std::string_view key, int value) {
-    if (key.empty() || key.find('\n') != std::string_view::npos) {
-        writeError_ = "a key must be one line and not empty";
-        return false;
-    }
-    values_.insert_or_assign(std::string(key), value);
-    if (!writable_) {
-        writeError_ = "the settings file could not be read or set aside, so it is left as it is";
-        return false;
-    }
-    return writeFile();
+    return update(key, [value](std::optional<int>) { return value; });
 }
 
-bool SettingsStore::writeFile() {
+bool SettingsStore::update(std::string_view key, const Change& change) {
+    const bool keyFits = !key.empty() && key.find('\n') == std::string_view::npos;
+    std::string error = !keyFits    ? "a key must be one line and not empty"
+                        : !writable_ ? "the settings file could not be read or set aside, so it is left as it is"
+                                     : "";
+    WriteLock lock;
+    bool ok = error.empty() && lock.take(file_, error) && load(error);
+    // The base is what is on disk now; when that cannot be read, what this run last knew.
+    std::optional<int> base = lookUp(stored_, key);
+    if (auto unsaved = lookUp(unsaved_, key); unsaved && !ok) base = unsaved;
+    int value = change(base);
+    if (!keyFits) {
+        writeError_ = error;
+        return false;
+    }
+    if (ok) {
+        Values next = stored_;
+        next.insert_or_assign(std::string(key), value);
+        ok = writeFile(next, error);
+        if (ok) {
+            stored_ = std::move(next);
+            if (auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
+        }
+    }
+    if (!ok) {
+        unsaved_.insert_or_assign(std::string(key), value);
+        writeError_ = error;
+    }
+    return ok;
+}
+
+bool SettingsStore::writeFile(const Values& values, std::string& error) {
     std::string text(marker);
     text += '\n';
-    for (const auto& [key, value] : values_) {
+    for (const auto& [key, value] : values) {
         text += key;
         text += ' ';
         text += std::to_string(value);
@@ -239,17 +394,17 @@ bool SettingsStore::writeFile() {
     temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++writes);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        writeError_ = systemReason("cannot create", temp);
+        error = systemReason("cannot create", temp);
         return false;
     }
     bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-    if (!ok) writeError_ = systemReason("cannot write", temp);
+    if (!ok) error = systemReason("cannot write", temp);
     if (::close(fd) != 0 && ok) {
-        writeError_ = systemReason("cannot write", temp);
+        error = systemReason("cannot write", temp);
         ok = false;
     }
     if (ok && ::rename(temp.c_str(), file_.c_str()) != 0) {
-        writeError_ = systemReason("cannot rename it to", file_);
+        error = systemReason("cannot rename it to", file_);
         ok = false;
     }
     if (!ok) {

@@ -25,6 +25,10 @@ void catchStopSignals() {
     }
 }
 
+void ignoreRefusedWriteSignals() {
+    for (int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
+}
+
 int stopSignal() { return requested; }
 
 void dieOfStopSignal() {

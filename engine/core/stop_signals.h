@@ -1,5 +1,6 @@
 #pragma once
-// Ending the game from outside: Ctrl+C (SIGINT), a kill (SIGTERM), a closed terminal (SIGHUP).
+// Signals the game answers itself. Ending it from outside: Ctrl+C (SIGINT), a kill
+// (SIGTERM), a closed terminal (SIGHUP).
 // The signal only marks the request; the frame loop ends its frame, the trace is closed
 // whole, and the program then dies of the same signal, so the caller sees the usual status.
 namespace bt::engine {
@@ -13,5 +14,10 @@ int stopSignal();
 
 // Dies of the signal that asked the game to stop; returns only when there was none.
 void dieOfStopSignal();
+
+// A write into a pipe whose reader has gone (SIGPIPE) or past the file size limit
+// (SIGXFSZ, "ulimit -f") fails with its reason instead of ending the game without a word,
+// so it is told and ended as a full disk is.
+void ignoreRefusedWriteSignals();
 
 }  // namespace bt::engine

@@ -147,9 +147,9 @@ void YeniOyunPcScripti::onFrame() {
     if (GameOverDurumu) {
         stopRoutines();
         if (Birkez == 0) {
-            // The total stops at the largest number the file holds instead of wrapping.
-            int total = getSettingInRange("Skor", 0, std::numeric_limits<int>::max());
-            setSetting("Skor", Skor > std::numeric_limits<int>::max() - total ? std::numeric_limits<int>::max() : total + Skor);
+            // Banked onto the total as stored now, another copy's banking included; it stops
+            // at the largest number the file holds instead of wrapping.
+            addToSettingInRange("Skor", Skor, 0, std::numeric_limits<int>::max());
             Birkez = 1;
         }
     }

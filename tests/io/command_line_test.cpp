@@ -55,7 +55,8 @@ TEST(CommandLine, ANamedFileMustBeAReadableRegularFile) {
     }
 }
 
-// A trace or screenshot named like a file the game reads would wipe it before it is read.
+// A trace or screenshot named like a file the game reads would wipe it before it is read;
+// one named like another output would replace it.
 TEST(CommandLine, OutputsThatWouldOverwriteTheGamesFilesAreRefused) {
     struct Case {
         std::string args;
@@ -72,6 +73,12 @@ TEST(CommandLine, OutputsThatWouldOverwriteTheGamesFilesAreRefused) {
         {"--trace script.txt --script script.txt", "at 1 quit\n", "would overwrite the script"},
         {"--screenshot ./game.conf --config game.conf", "", "the screenshot \"./game.conf\" would overwrite the configuration"},
         {"--script script.txt", "at 1 screenshot \"data/settings\"\n", "the screenshot \"data/settings\" would overwrite"},
+        {"--trace data/settings.lock", "", "would overwrite the settings file's lock"},
+        {"--trace same.out --screenshot same.out", "", "the screenshot \"same.out\" would overwrite the trace"},
+        {"--trace t.jsonl --script script.txt", "at 1 screenshot \"./t.jsonl\"\n", "the screenshot \"./t.jsonl\" would overwrite the trace"},
+        {"--trace old.jsonl --screenshot old.jsonl", "", "would overwrite the trace"},
+        {"--screenshot shot.png --script script.txt", "at 1 screenshot \"shot.png\"\n", "would overwrite another screenshot"},
+        {"--script script.txt", "at 1 screenshot \"a.png\"\nat 2 screenshot \"a.png\"\n", "would overwrite another screenshot"},
     };
     const std::string settings = "blocktower-settings 1\nSkor 120\n";
     const std::string config = fileText(shippedConfig);
@@ -81,13 +88,39 @@ TEST(CommandLine, OutputsThatWouldOverwriteTheGamesFilesAreRefused) {
         writeText(dir / "game.conf", config);
         writeText(dir / "script.txt", c.script);
         fs::create_symlink("data/settings", dir / "linked");
+        writeText(dir / "old.jsonl", "{\"t\":0.000,\"frame\":0,\"ev\":\"scene\"}\n");
         ProgramRun run = runProgram(dir, "--headless --frames 1 --data-dir data " + c.args);
         EXPECT_EQ(run.status, 2) << c.args << "\n" << run.errors;
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.args << "\n" << run.errors;
         EXPECT_EQ(fileText(dir / "data" / "settings"), settings) << c.args;
         EXPECT_EQ(fileText(dir / "game.conf"), config) << c.args;
         EXPECT_EQ(fileText(dir / "script.txt"), c.script) << c.args;
+        EXPECT_FALSE(fs::exists(dir / "same.out") || fs::exists(dir / "t.jsonl") || fs::exists(dir / "shot.png"))
+            << c.args << ": refused before anything is written";
+        EXPECT_EQ(fileText(dir / "old.jsonl"), "{\"t\":0.000,\"frame\":0,\"ev\":\"scene\"}\n") << c.args;
     }
+}
+
+// A window run given a step plays the same frames however busy the machine is, so its
+// pictures can be compared from run to run.
+TEST(CommandLine, AWindowGivenAStepPlaysTheSameFramesEveryRun) {
+    const std::string script = "at 0.3 press widget \"OyunaBasla\"\nat 0.35 release widget \"OyunaBasla\"\n"
+                               "at 1.5 screenshot \"shot.png\"\nat 1.6 quit\n";
+    std::string traces[2], shots[2];
+    for (int i = 0; i < 2; ++i) {
+        const fs::path dir = scratch("stepped-window-" + std::to_string(i));
+        writeText(dir / "script.txt", script);
+        ProgramRun run = runProgram(dir, "--dt 0.016666666666666666 --seed 1 --data-dir data --script script.txt --trace trace.jsonl",
+                                    BT_BINARY, "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0");
+        if (run.errors.find("no window") != std::string::npos) GTEST_SKIP() << "no offscreen window on this machine";
+        ASSERT_EQ(run.status, 0) << run.errors;
+        traces[i] = fileText(dir / "trace.jsonl");
+        shots[i] = fileText(dir / "shot.png");
+    }
+    EXPECT_NE(traces[0].find("\"frame\":96,"), std::string::npos) << "a 60th of a second a frame";
+    EXPECT_EQ(traces[0], traces[1]);
+    EXPECT_FALSE(shots[0].empty());
+    EXPECT_TRUE(shots[0] == shots[1]) << "the two pictures differ";
 }
 
 // A moved or installed program finds its configuration from its own folder, and plays with

@@ -21,7 +21,7 @@ TEST(Options, NoArgumentsGiveTheDefaults) {
     EXPECT_FALSE(options->headless);
     EXPECT_FALSE(options->autoplay);
     EXPECT_FALSE(options->help);
-    EXPECT_EQ(options->dt, 1.0 / 60);
+    EXPECT_EQ(options->dt, std::nullopt);
     EXPECT_FALSE(options->seconds);
     EXPECT_FALSE(options->frames);
     EXPECT_FALSE(options->seed);

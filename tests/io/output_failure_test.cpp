@@ -33,7 +33,7 @@ TEST(OutputFailure, ATraceTheDiskRefusesIsToldOnceAndFailsTheRun) {
     };
     const Case cases[] = {
         {"/dev/full", "", "No space left on device"},
-        {"trace.jsonl", "trap '' XFSZ; ulimit -f 64;", "File too large"},
+        {"trace.jsonl", "ulimit -f 64;", "File too large"},
     };
     // Some hundreds of kilobytes of trace and nothing on stderr: dumps of a menu object.
     std::string script;
@@ -52,6 +52,37 @@ TEST(OutputFailure, ATraceTheDiskRefusesIsToldOnceAndFailsTheRun) {
             expectWholeLines(text, c.trace);
         }
     }
+}
+
+// With no room for a single byte ("ulimit -f 0") the settings and the trace are refused
+// as a full disk refuses them; the messages reach a pipe, which has no size limit.
+TEST(OutputFailure, NoRoomForAnyByteIsToldAndLeavesNoPartOfAFile) {
+    const fs::path dir = scratch("no-room");
+    const std::string cmd = "cd " + dir.string() + " && { ulimit -f 0; timeout 60 " + BT_BINARY +
+                            " --headless --seconds 2 --data-dir data --trace trace.jsonl >/dev/null;"
+                            " echo \"status $?\" >&2; } 2>&1 | cat >stderr.txt";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string errors = fileText(dir / "stderr.txt");
+    EXPECT_TRUE(errors.ends_with("status 1\n")) << errors;
+    EXPECT_EQ(occurrences(errors, "cannot write the trace trace.jsonl: File too large"), 1) << errors;
+    EXPECT_EQ(occurrences(errors, "could not write \"Dil\" to disk (cannot write"), 1) << errors;
+    EXPECT_EQ(fileText(dir / "trace.jsonl"), "");
+    for (const auto& entry : fs::directory_iterator(dir / "data"))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("settings.tmp")) << entry.path();
+}
+
+TEST(OutputFailure, ATraceIntoAPipeWhoseReaderHasGoneIsToldAndFailsTheRun) {
+    const fs::path dir = scratch("reader-gone");
+    std::string script;
+    for (int i = 0; i < 4000; ++i) script += "at " + std::to_string(i * 0.01) + " dump object \"Logo\"\n";
+    writeText(dir / "script.txt", script);
+    const std::string cmd = "cd " + dir.string() + " && { timeout 60 " + BT_BINARY +
+                            " --headless --seconds 41 --data-dir data --script script.txt --trace /dev/stdout"
+                            " 2>stderr.txt; echo $? >status.txt; } | head -c 100 >/dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string errors = fileText(dir / "stderr.txt");
+    EXPECT_EQ(fileText(dir / "status.txt"), "1\n") << errors;
+    EXPECT_EQ(occurrences(errors, "cannot write the trace /dev/stdout: Broken pipe"), 1) << errors;
 }
 
 TEST(OutputFailure, AScreenshotThatCannotBeSavedFailsTheRun) {

@@ -2,11 +2,13 @@
 // rectangle, compared with a stored picture.
 #include "engine/render/png.h"
 #include "tests/render/offscreen.h"
+#include "tests/support/scratch.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -97,12 +99,16 @@ TEST(GoldenImage, BoxesOnPlaneWithShadowsMatchTheStoredPicture) {
     ASSERT_EQ(shot.width, width);
     ASSERT_EQ(shot.height, height);
     const std::vector<int> small = shrink(shot, smallWidth, smallHeight);
-    const std::string shotPath = ::testing::TempDir() + "boxes_on_plane.png";
+    // A rewritten picture is kept in the folder the test runs in, to be looked at; otherwise
+    // the drawing goes to the test's own scratch folder, which stays only after a failure.
+    const char* update = std::getenv("BT_UPDATE_GOLDEN");
+    const bool updating = update && std::string(update) == "1";
+    const std::filesystem::path folder = updating ? std::filesystem::current_path() : bt::testing::scratch("golden");
+    const std::string shotPath = (folder / "boxes_on_plane.png").string();
     std::string unsaved;
     writePng(shot, shotPath, unsaved);
 
-    const char* update = std::getenv("BT_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
+    if (updating) {
         std::ofstream(goldenPath) << toPpm(small, smallWidth, smallHeight);
         GTEST_SKIP() << "rewrote " << goldenPath << "; look at " << shotPath << " before keeping it";
     }
@@ -123,7 +129,7 @@ TEST(GoldenImage, BoxesOnPlaneWithShadowsMatchTheStoredPicture) {
             worstAt = i / 3;
         }
     }
-    const std::string actualPath = ::testing::TempDir() + "boxes_on_plane_actual.ppm";
+    const std::string actualPath = (folder / "boxes_on_plane_actual.ppm").string();
     if (off > 0) std::ofstream(actualPath) << toPpm(small, smallWidth, smallHeight);
     EXPECT_EQ(off, 0) << off << " channels differ by more than " << tolerance << "; worst " << worst << " at ("
                       << worstAt % smallWidth << ", " << worstAt / smallWidth << "). Drawn: " << shotPath

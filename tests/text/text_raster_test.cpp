@@ -1,4 +1,5 @@
 #include "engine/render/text_raster.h"
+#include "tests/support/scratch.h"
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ TEST(FontSearch, SystemFontHasEveryTurkishLetter) {
 }
 
 TEST(FontSearch, UnusableNamedFontIsReportedAndDrawsNothing) {
-    const std::filesystem::path folder = ::testing::TempDir();
+    const std::filesystem::path folder = bt::testing::scratch("unusable-font");
     const std::string damaged = (folder / "damaged-font.ttf").string();
     std::ofstream(damaged) << "not a font at all";
     for (const std::string& path : {std::string("/nonexistent/font.ttf"), damaged, folder.string()}) {
