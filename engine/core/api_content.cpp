@@ -101,7 +101,7 @@ void setReferenceResolution(float width, float height) {
 }
 
 void addWidget(ObjectRef object, Layout layout) {
-    if (engine::Object* o = get(object)) o->widget = engine::WidgetPart{layout};
+    if (engine::Object* o = get(object)) o->widget = engine::WidgetPart{layout, {}};
 }
 
 void addText(ObjectRef object, std::string utf8, float fontPixels, Colour colour, TextAlign align) {
@@ -118,7 +118,15 @@ void addImage(ObjectRef object, Sprite sprite, Colour colour) {
 }
 
 void addButton(ObjectRef object, std::function<void()> onClick) {
-    if (engine::Object* o = get(object)) o->button = engine::ButtonPart{std::move(onClick), 0};
+    if (engine::Object* o = get(object)) o->button = engine::ButtonPart{std::move(onClick), 0, {}};
+}
+
+void addKeyButton(ObjectRef object, std::string key) {
+    if (engine::Object* o = get(object)) o->button = engine::ButtonPart{{}, 0, std::move(key)};
+}
+
+void setTouchArea(ObjectRef object, Vec2 size) {
+    if (engine::Object* o = get(object); o && o->widget) o->widget->touch = size;
 }
 
 void addScrollbar(ObjectRef object, int steps, float position, float handleSize, std::function<void()> onChange) {

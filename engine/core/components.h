@@ -59,6 +59,7 @@ struct AnimatorPart {
 
 struct WidgetPart {
     content::Layout layout;
+    Vec2 touch;  // reference pixels each way that take its presses, when more than a fingertip
 };
 
 struct TextPart {
@@ -80,6 +81,7 @@ struct ImagePart {
 struct ButtonPart {
     std::function<void()> onClick;
     int pressedBy = 0;  // pointers holding it down
+    std::string key;    // a key held down while the button is (the back key's on-screen twin); empty: none
 };
 
 struct ScrollbarPart {

@@ -82,9 +82,10 @@ void FrameBuilder::build(render::Frame& frame) {
             }
         }
     }
-    // Desktop players can hold the hold buttons with keys; say which, small, in a corner.
+    // Desktop players can hold the hold buttons with keys; once they have used the
+    // keyboard, say which, small, in a corner (a phone never shows it).
     std::string hints;
-    for (ObjectRef r : world_.order()) {
+    for (ObjectRef r : keyHints ? world_.order() : std::vector<ObjectRef>{}) {
         const Object* o = world_.get(r);
         if (!o || !o->holdKey || o->holdKey->hint.empty() || !world_.activeInScene(r)) continue;
         if (hints.find(o->holdKey->hint) != std::string::npos) continue;
@@ -109,7 +110,7 @@ void FrameBuilder::build(render::Frame& frame) {
     for (const Wanted& w : wanted) sprites.push_back(w.sprite);
     assets_.makeTextures(sprites);
     for (const Wanted& w : wanted) (w.ui ? frame.ui[w.index].texture : frame.sprites[w.index].texture) = assets_.texture(w.sprite);
-    ads_.draw(frame, layout_.width(), layout_.height(), s);
+    ads_.draw(frame, layout_.width(), layout_.height(), layout_.safeRect(), s);
 }
 
 }  // namespace bt::engine
