@@ -110,6 +110,9 @@ void addText(ObjectRef object, std::string utf8, float fontPixels, Colour colour
 // A text drawn in the world at the object's position, facing the camera; worldHeight
 // is the height of one line in world units.
 void addWorldText(ObjectRef object, std::string utf8, float worldHeight, Colour colour);
+// The text's changes show as a cross-fade over this many seconds; a text cleared for a
+// moment shows its old words fading straight into the new ones (display only).
+void setTextCrossfade(ObjectRef object, float seconds);
 void addImage(ObjectRef object, Sprite sprite, Colour colour = {});
 // A button darkens its image while pressed; onClick runs when a press on it ends over it.
 void addButton(ObjectRef object, std::function<void()> onClick = {});

@@ -4,6 +4,8 @@
 #include "engine/core/running_engine.h"
 #include "platform/content.h"
 
+#include <algorithm>
+
 namespace bt::content {
 
 using engine::Engine;
@@ -111,6 +113,10 @@ void addText(ObjectRef object, std::string utf8, float fontPixels, Colour colour
 void addWorldText(ObjectRef object, std::string utf8, float worldHeight, Colour colour) {
     if (engine::Object* o = get(object))
         o->text = engine::TextPart{std::move(utf8), 24, colour, TextAlign::Centre, true, worldHeight};
+}
+
+void setTextCrossfade(ObjectRef object, float seconds) {
+    if (engine::Object* o = get(object); o && o->text) o->text->crossfade = std::max(0.f, seconds);
 }
 
 void addImage(ObjectRef object, Sprite sprite, Colour colour) {

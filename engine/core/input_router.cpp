@@ -166,7 +166,7 @@ ObjectRef InputRouter::widgetAt(float x, float y) const {
         if (!o || !o->widget || !world_.activeInScene(*it)) continue;
         // A widget takes presses where it shows, a control within a fingertip of it too; a
         // hidden image lets them through.
-        bool control = o->button || o->scrollbar;
+        bool control = o->button || o->scrollbar || !o->behaviours.empty();
         bool target = o->image ? o->image->enabled : control;
         if (target && inside(control ? layout_.touchRect(*it) : layout_.widgetRect(*it), x, y)) return *it;
     }
