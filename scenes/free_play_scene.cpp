@@ -92,11 +92,11 @@ void buildFreePlay() {
                attach);
 
     Vec3 axis{towerFoot.x, 0, towerFoot.z};
-    // 4 units from the tower's axis: the tower fills about three quarters of the screen's
+    // 3.9 units from the tower's axis: the tower fills about three quarters of the screen's
     // height, and at the narrowest view a floor is some 24 px tall on a phone held
     // sideways (360 px high). The slots the rebuilt blocks go to rise above the view: a
     // finger drags it up to them, or the zoom buttons widen it.
-    OrbitCamera camera = buildOrbitCamera(axis, -35, 3.4f, 6, 100, 0.58f);
+    OrbitCamera camera = buildOrbitCamera(axis, -35, 3.4f, 6, 100, 0.65f);
     buildCameraButtons(camera, -2.f, 3.5f);
 
     addBehaviour<gerihareket>(buildPushButton("gerihareket", false));

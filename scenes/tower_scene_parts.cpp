@@ -150,7 +150,7 @@ Anladımbutonu& buildInstructions(ObjectRef camera) {
                                palette::darkText);
     setObjectTag(okText, "ButonText");
 
-    setObjectTag(textWidget("AnladimText2", {}, placed({0.5f, 0}, {0, 0.5f}, {220, 360}, {360, 40}),
+    setObjectTag(textWidget("AnladimText2", {}, placed({0.5f, 0}, {0, 0.5f}, {220, 360}, {300, 40}),
                          byLanguage("Bir bloğa dokun", "Touch a block"), 26, colours::white, TextAlign::Left),
                  "AnladimText2");
     setObjectTag(textWidget("AnladimText3", {}, placed({0, 0}, {0, 0.5f}, {24, 480}, {330, 40}),

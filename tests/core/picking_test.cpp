@@ -1,6 +1,7 @@
 #include "engine/core/screen_layout.h"
 #include "engine/render/frame.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/phone_screen.h"
 #include "platform/input.h"
 #include "platform/objects.h"
 #include "platform/transforms.h"
@@ -22,13 +23,7 @@ struct Touched : Behaviour {
 
 // The screen point (headless 1280x720) where a world point is seen from the scene's camera.
 Vec2 onScreen(engine::Engine& e, Vec3 world) {
-    ObjectRef cam = currentCamera();
-    Quat q = rotation(cam);
-    Vec3 p = position(cam);
-    render::CameraView view{{p.x, p.y, p.z}, {q.w, q.x, q.y, q.z}, fieldOfView(cam)};
-    float w = static_cast<float>(e.layout().width()), h = static_cast<float>(e.layout().height());
-    glm::vec4 c = render::projectionMatrix(view, w / h) * render::viewMatrix(view) * glm::vec4(world.x, world.y, world.z, 1);
-    return {(c.x / c.w + 1) / 2 * w, (1 - c.y / c.w) / 2 * h};
+    return seenAt(world, static_cast<float>(e.layout().width()), static_cast<float>(e.layout().height()));
 }
 
 void touchable(const char* name, Vec3 at) {
