@@ -17,6 +17,8 @@
 #include "ui/menu2_scripti.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <cmath>
 #include <string>
 
@@ -172,6 +174,24 @@ TEST_F(FingersTest, TheBackKeyOnTheScreenDoesWhatTheBackKeyDoesThere) {
         send(T::ReleaseWidget, "GeriTusu");
         frames(2);
         EXPECT_EQ(engine().scenes().current(), after);
+    }
+}
+
+// The promotion panel's close button takes a fingertip's reach all round its picture: a
+// tap 20 px of the page beside it (40 here, on the panel's picture or off its corner)
+// closes the panel and never opens the store.
+TEST(PromotionClose, ATapBesideTheCloseButtonClosesThePanelAndOpensNoStore) {
+    // The panel's top right corner is at (1252, 210) on the 1280x720 screen; the close
+    // button's centre 20 in from it.
+    for (std::string beside : {"1192 230", "1232 190", "1272 270"}) {
+        SCOPED_TRACE(beside);
+        std::filesystem::path dir = scratch("promotion_close_" + beside.replace(4, 1, "_"));
+        std::filesystem::create_directories(dir / "data");
+        std::ofstream(dir / "data" / "settings") << "blocktower-settings 1\nReklam 1\n";
+        GameRun r = runGame(dir, "at 1.0 tap " + beside.replace(4, 1, " ") + "\nat 1.5 quit\n", "--lang tr");
+        ASSERT_EQ(r.status, 0) << r.errors;
+        EXPECT_TRUE(r.events("url").empty());
+        EXPECT_FALSE(r.events("active", {{"object", "ReklamPerde"}, {"on", "false"}}).empty()) << "the panel closed";
     }
 }
 

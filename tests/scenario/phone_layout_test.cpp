@@ -115,6 +115,27 @@ TEST_P(PhoneLayoutTest, EveryControlTakesAFingertipAndNoneTakesAnothersPresses) 
     }
 }
 
+// What every scene shows when it opens: its panels, buttons and labels on the screen
+// itself (the promotion panel, which covers the menu on purpose, comes later).
+TEST_P(PhoneLayoutTest, NoSceneOpensWithTwoOfItsWidgetsOverlapping) {
+    for (int scene : everyScene) {
+        SCOPED_TRACE("scene " + std::to_string(scene));
+        open(scene);
+        std::vector<ObjectRef> shown;
+        for (ObjectRef r : engine().world().order()) {
+            const engine::Object* o = get(r);
+            bool seen = o && o->widget && !o->widget->layout.stretch && !get(o->parent) && engine().world().activeInScene(r) &&
+                        (o->image ? o->image->enabled : o->text && !o->text->text.empty());
+            if (seen) shown.push_back(r);
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(overlap(layout().widgetRect(shown[i]), layout().widgetRect(shown[j])))
+                    << name(shown[i]) << " " << show(layout().widgetRect(shown[i])) << " and " << name(shown[j]) << " "
+                    << show(layout().widgetRect(shown[j]));
+    }
+}
+
 TEST_P(PhoneLayoutTest, NothingAtTheEdgesLiesUnderANotchOrTheGestureBar) {
     // A phone held sideways with its notch on the left: 47, 47 and 21 of 800 x 360.
     engine::ScreenLayout::setSafeInsets({47.f / 800, 0, 47.f / 800, 21.f / 360});
