@@ -107,12 +107,12 @@ void addWidget(ObjectRef object, Layout layout) {
 }
 
 void addText(ObjectRef object, std::string utf8, float fontPixels, Colour colour, TextAlign align) {
-    if (engine::Object* o = get(object)) o->text = engine::TextPart{std::move(utf8), fontPixels, colour, align, true, 0};
+    if (engine::Object* o = get(object)) o->text = engine::TextPart{std::move(utf8), fontPixels, colour, align, true, 0, 0, {}, -1};
 }
 
 void addWorldText(ObjectRef object, std::string utf8, float worldHeight, Colour colour) {
     if (engine::Object* o = get(object))
-        o->text = engine::TextPart{std::move(utf8), 24, colour, TextAlign::Centre, true, worldHeight};
+        o->text = engine::TextPart{std::move(utf8), 24, colour, TextAlign::Centre, true, worldHeight, 0, {}, -1};
 }
 
 void setTextCrossfade(ObjectRef object, float seconds) {
