@@ -133,7 +133,10 @@ TEST_F(FingersTest, ADragOverTheTowerTurnsTheViewInThePlayersTurnOnlyAndChoosesN
     ObjectRef rig = findObject("Kamera");
     YeniOyunPcScripti::KupSecimiObje = {};
     Quat before = rotation(rig);
+    Vec3 front{0, 3.5f, -0.9f};  // the middle of the tower's face towards the camera
+    float frontX = seenAt(front, W, H).x;
     drag({W / 2, H / 2}, {W / 2 + 600, H / 2});
+    EXPECT_GT(seenAt(front, W, H).x, frontX + 100) << "the tower turns with the finger";
     EXPECT_FALSE(YeniOyunPcScripti::KupSecimiObje) << "a drag chooses nothing";
     float turned = eulerFromQuat(quatMultiply(rotation(rig), Quat{-before.x, -before.y, -before.z, before.w})).y;
     EXPECT_GT(std::abs(turned), 30.f) << "a third of the screen turns the view a good way";
@@ -162,6 +165,21 @@ TEST_F(FingersTest, ThePinchInTheTowerScenesKeepsTheZoomButtonsLimitsAndThereAFl
         EXPECT_FLOAT_EQ(fieldOfView(camera), zoomeksi::enGenisAci);
         EXPECT_GT(opening, zoomarti::enDarAci);
         EXPECT_LT(opening, zoomeksi::enGenisAci);
+    }
+}
+
+TEST_F(FingersTest, ADragUpOrDownRaisesOrLowersTheViewWithinItsReach) {
+    struct Case { int scene; const char* camera; float lowest, highest; };
+    for (Case c : {Case{1, "Main Camera", -2.2f, 1.6f}, Case{3, "Main Camera", -2.f, 1.5f}, Case{4, "Main Camera", -2.f, 3.5f}}) {
+        SCOPED_TRACE("scene " + std::to_string(c.scene));
+        open(c.scene);
+        ObjectRef camera = findObject(c.camera);
+        float start = localPosition(camera).y;
+        drag({W / 2, 200}, {W / 2, H - 100});
+        drag({W / 2, 200}, {W / 2, H - 100});
+        EXPECT_NEAR(localPosition(camera).y - start, c.highest, 1e-4f) << "the tower follows the finger down: the view rises";
+        for (int k = 0; k < 4; ++k) drag({W / 2, H - 100}, {W / 2, 100});
+        EXPECT_NEAR(localPosition(camera).y - start, c.lowest, 1e-4f);
     }
 }
 
