@@ -239,11 +239,12 @@ ObjectRef InputRouter::pick(float x, float y, const std::function<ObjectRef(floa
     };
     ObjectRef seen = objectAt(x, y);
     if (takesPresses(seen)) return seen;
-    // Rings of rays outwards, a few pixels apart, so the first object found is the nearest
-    // on the screen to the finger.
-    float step = 3 * layout_.uiScale(), reach = nearestReach * layout_.uiScale();
+    // Rings of rays outwards, 4 reference pixels apart and their rays at most 6 apart
+    // along each ring (some 500 rays to the reach, under a millisecond), so the first
+    // object found is the nearest on the screen to the finger, to a pixel or two of a phone's.
+    float step = 4 * layout_.uiScale(), along = 6 * layout_.uiScale(), reach = nearestReach * layout_.uiScale();
     for (float r = step; r <= reach + step / 2; r += step) {
-        int rays = std::max(8, static_cast<int>(std::ceil(2 * 3.14159265f * r / step)));
+        int rays = std::max(8, static_cast<int>(std::ceil(2 * 3.14159265f * r / along)));
         for (int k = 0; k < rays; ++k) {
             float a = 2 * 3.14159265f * static_cast<float>(k) / static_cast<float>(rays);
             ObjectRef near = objectAt(x + r * std::cos(a), y + r * std::sin(a));
