@@ -110,9 +110,18 @@ void addText(ObjectRef object, std::string utf8, float fontPixels, Colour colour
 // A text drawn in the world at the object's position, facing the camera; worldHeight
 // is the height of one line in world units.
 void addWorldText(ObjectRef object, std::string utf8, float worldHeight, Colour colour);
+// The text's changes show as a cross-fade over this many seconds; a text cleared for a
+// moment shows its old words fading straight into the new ones (display only).
+void setTextCrossfade(ObjectRef object, float seconds);
 void addImage(ObjectRef object, Sprite sprite, Colour colour = {});
 // A button darkens its image while pressed; onClick runs when a press on it ends over it.
 void addButton(ObjectRef object, std::function<void()> onClick = {});
+// A button that holds the key down while it is held, as the device's key would (an
+// on-screen back key for phones without one); it holds for at least a frame.
+void addKeyButton(ObjectRef object, std::string key);
+// Presses land on a widget within its rectangle grown about its centre to a fingertip's
+// square at least; this widens that area to size (reference pixels), the picture unchanged.
+void setTouchArea(ObjectRef object, Vec2 size);
 // Position 0..1; steps > 1 snaps it to that many positions; onChange runs when the
 // player moves it.
 void addScrollbar(ObjectRef object, int steps, float position, float handleSize,

@@ -6,6 +6,7 @@
 #include "game/bomb/kup_script.h"
 #include "game/bomb/otomatik_oyuncu.h"
 #include "game/bomb/yeni_oyun_pc_scripti.h"
+#include "game/free/parmakkamera.h"
 #include "game/tower_floors.h"
 #include "platform/settings.h"
 #include "platform/system.h"
@@ -94,16 +95,36 @@ void buildBomb(YeniOyunPcScripti& match) {
 }
 
 // The rig stands on the tower's axis; the camera sits behind it, opposite its forward
-// axis, so turning the rig's forward away from a block brings that block into view. Far
-// enough back that the tower's top stays below the turn panel and the bomb above the
-// bottom edge as the rig turns.
+// axis, so turning the rig's forward away from a block brings that block into view. Near
+// enough that the tower fills about three quarters of the screen's height from every
+// side (a floor some 14 to 16 px tall on a phone held sideways, 360 px high), from just
+// under the turn banner to the bottom edge.
+constexpr Vec3 rigAt{0, 3.3f, 0};
+constexpr Vec3 eye{0, 1.9f, -8.f};
+constexpr Vec3 lookAt{0, 0.9f, 0};
+
 ObjectRef buildCameraRig(YeniOyunPcScripti& match) {
-    ObjectRef rig = createObject("Kamera", {}, {0, 3.3f, 0});
-    Vec3 eye{0, 1.9f, -12.5f};
-    ObjectRef camera = createObject("Main Camera", rig, eye, rotationLookingAlong(Vec3{0, 0.75f, 0} - eye, {0, 1, 0}, {}));
+    ObjectRef rig = createObject("Kamera", {}, rigAt);
+    ObjectRef camera = createObject("Main Camera", rig, eye, rotationLookingAlong(lookAt - eye, {0, 1, 0}, {}));
     addCamera(camera, 52);
     match.Kamera = rig;
     return camera;
+}
+
+// Fingers on the tower turn the rig as the turn buttons do, in the player's turn only;
+// a pinch brings the camera as near as a floor 26 px tall on that phone, and a drag up or
+// down reaches the lowest and the highest floors from there.
+void buildViewFingers(YeniOyunPcScripti& match, ObjectRef rig, ObjectRef camera) {
+    auto& fingers = addBehaviour<ParmakKamera>(createObject("ParmakKamera"));
+    fingers.kamera = rig;
+    fingers.goz = camera;
+    fingers.mesafe = (lookAt - eye).length();
+    fingers.enYakin = 5.f;
+    fingers.enUzak = fingers.mesafe + 1.2f;
+    fingers.enAlcak = -2.2f;
+    fingers.enYuksek = 1.6f;
+    YeniOyunPcScripti* m = &match;
+    fingers.izinli = [m] { return m->OyunSirasi == 0 && !YeniOyunPcScripti::GameOverDurumu; };
 }
 
 }  // namespace
@@ -156,6 +177,7 @@ void buildBombMatch() {
 
     buildBomb(match);
     ObjectRef camera = buildCameraRig(match);
+    buildViewFingers(match, match.Kamera, camera);
     buildBombMatchHud(match, camera, english);
     buildBalanceWatcher(match);
 

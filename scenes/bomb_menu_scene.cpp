@@ -87,7 +87,9 @@ void buildBombMenu() {
     menu.click = createObject("click");
     addSoundSource(menu.click, lib.click);
 
-    // The flags take the top right, so the music switch sits top left.
+    // The flags take the top right, so the music switch sits top left; the back key, which
+    // leaves the game here, keeps to the bottom right above the banner strip.
+    backKey(placed({1, 1}, {-20, -76}, {84, 84}));
     addMusicSwitch({{0, 0}, {0, 0}, {20, 20}, {84, 84}, false});
     addPromotionPanel();
     addScreenFade();

@@ -106,6 +106,8 @@ void buildClassicMenu() {
     auto& menu = addBehaviour<tiklama>(home);
     addButton(home, [&menu] { menu.AnaMenu(); });
 
+    // The back key, which leaves the game here, at the other bottom corner.
+    backKey(placed({1, 1}, {-20, -76}, {84, 84}));
     addMusicSwitch();
     addScreenFade();
 }

@@ -92,12 +92,12 @@ void buildFreePlay() {
                attach);
 
     Vec3 axis{towerFoot.x, 0, towerFoot.z};
-    OrbitCamera camera = buildOrbitCamera(axis, -35, 4.3f, 15, 76);
-    // The camera rides behind its rig, so the whole tower and the slots above it show
-    // while the rig circles the tower's axis; its distance, not a narrow view, frames
-    // the tower, so the view starts inside the zoom buttons' range.
-    setLocalPosition(camera.camera, {0, 1.2f, -2.4f});
-    buildCameraButtons(camera.kamera);
+    // 3.9 units from the tower's axis: the tower fills about three quarters of the screen's
+    // height, and at the narrowest view a floor is some 24 px tall on a phone held
+    // sideways (360 px high). The slots the rebuilt blocks go to rise above the view: a
+    // finger drags it up to them, or the zoom buttons widen it.
+    OrbitCamera camera = buildOrbitCamera(axis, -35, 3.4f, 6, 100, 0.65f);
+    buildCameraButtons(camera, -2.f, 3.5f);
 
     addBehaviour<gerihareket>(buildPushButton("gerihareket", false));
     addBehaviour<ilerihareket>(buildPushButton("ilerihareket", true));
@@ -110,6 +110,7 @@ void buildFreePlay() {
     textWidget("scoretext", {}, placed({0.5f, 0.5f}, {0, -40}, {700, 70}), "", 46, palette::resultText);
 
     buildInstructions(camera.camera);
+    buildBackKey();
     addMusicSwitch();
     addScreenFade();
     if (autoplayRequested()) addBehaviour<FreePlayAutoplayer>(createObject("FreePlayAutoplayer"));

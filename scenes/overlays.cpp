@@ -46,8 +46,10 @@ void addPromotionPanel() {
     promotion.Ostrapel = assets::library().promoSecond;
 
     ReklamScript* owner = &promotion;
-    imageButton("ReklamExit", panel, placed({1, 0}, {0.5f, 0.5f}, {-14, 14}, {64, 64}), assets::library().close, {},
-                [owner] { owner->ReklamExit(); });
+    // A fingertip's reach all round its picture closes the panel, never opens the store.
+    ObjectRef exit = imageButton("ReklamExit", panel, placed({1, 0}, {0.5f, 0.5f}, {-20, 20}, {72, 72}),
+                                 assets::library().close, {}, [owner] { owner->ReklamExit(); });
+    setTouchArea(exit, {120, 120});
 
     auto& modal = addBehaviour<PromotionBackdrop>(script);
     modal.panel = panel;

@@ -5,11 +5,13 @@
 #include "game/free/butonsag.h"
 #include "game/free/butonsol.h"
 #include "game/free/dengekontrolu.h"
+#include "game/free/parmakkamera.h"
 #include "game/free/zoomarti.h"
 #include "game/free/zoomeksi.h"
 #include "platform/rendering.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
+#include "scenes/tower_layout.h"
 #include "scenes/widget_kit.h"
 
 #include <algorithm>
@@ -62,18 +64,29 @@ void arrow(ObjectRef camera, std::string_view tag, float edge, float dx, float p
 
 }  // namespace
 
-OrbitCamera buildOrbitCamera(Vec3 centre, float yawDegrees, float height, float pitchDegrees, float fieldOfView) {
+OrbitCamera buildOrbitCamera(Vec3 centre, float yawDegrees, float height, float pitchDegrees, float fieldOfView,
+                             float ahead) {
     Quat yaw = quatFromEuler({0, yawDegrees, 0});
     Vec3 back = rotateVector(yaw, {0, 0, -orbitRadius});
     OrbitCamera c;
     c.kamera = createObject("kamera", {}, {centre.x + back.x, height, centre.z + back.z}, yaw);
-    c.camera = createObject("Main Camera", c.kamera, {}, quatFromEuler({pitchDegrees, 0, 0}));
+    c.camera = createObject("Main Camera", c.kamera, {0, 0, ahead}, quatFromEuler({pitchDegrees, 0, 0}));
     addCamera(c.camera, fieldOfView);
     return c;
 }
 
-void buildCameraButtons(ObjectRef kamera) {
+void buildCameraButtons(const OrbitCamera& view, float lowest, float highest) {
     const auto& lib = assets::library();
+    ObjectRef kamera = view.kamera;
+    auto& fingers = addBehaviour<ParmakKamera>(createObject("ParmakKamera"));
+    fingers.kamera = kamera;
+    fingers.goz = view.camera;
+    fingers.yorunge = orbitRadius;
+    fingers.mesafe = orbitRadius - localPosition(view.camera).z - blockSize.x / 2;  // to the tower's near face
+    fingers.enAlcak = lowest;
+    fingers.enYuksek = highest;
+    fingers.enDarAci = zoomarti::enDarAci;
+    fingers.enGenisAci = zoomeksi::enGenisAci;
     auto at = [](float right, float up) { return Layout{{1, 1}, {1, 1}, {-right, -up}, {96, 96}, false}; };
     addBehaviour<butonsol>(imageButton("butonsol", {}, at(128, 20), lib.turnLeft)).kamera = kamera;
     addBehaviour<butonsag>(imageButton("butonsag", {}, at(20, 20), lib.turnRight)).kamera = kamera;
@@ -81,6 +94,8 @@ void buildCameraButtons(ObjectRef kamera) {
     addBehaviour<zoomarti>(imageButton("zoomarti", {}, at(20, 128), lib.zoomIn));
     textWidget("kamerayiyonlendir", {}, {{1, 1}, {1, 1}, {-20, -232}, {236, 34}, false}, "Kamerayı Yönlendir", 24, colours::white);
 }
+
+void buildBackKey() { backKey(placed({0, 0}, {20, 8}, {84, 84})); }
 
 ObjectRef buildPushButton(std::string_view name, bool forward) {
     const auto& lib = assets::library();
@@ -127,7 +142,7 @@ Anladımbutonu& buildInstructions(ObjectRef camera) {
     setObjectTag(text, "AnladimText");
 
     // The button has no button part: hidden with the overlay, it no longer takes presses.
-    ObjectRef ok = imageWidget("Anladımbutonu", panel, placed({0.5f, 1}, {0, -18}, {240, 72}), assets::library().button,
+    ObjectRef ok = imageWidget("Anladımbutonu", panel, placed({0.5f, 1}, {0, -14}, {240, 80}), assets::library().button,
                                palette::cream);
     setObjectTag(ok, "AnladimButonu");
     auto& dismiss = addBehaviour<Anladımbutonu>(ok);
@@ -135,7 +150,7 @@ Anladımbutonu& buildInstructions(ObjectRef camera) {
                                palette::darkText);
     setObjectTag(okText, "ButonText");
 
-    setObjectTag(textWidget("AnladimText2", {}, placed({0.5f, 0}, {0, 0.5f}, {220, 360}, {360, 40}),
+    setObjectTag(textWidget("AnladimText2", {}, placed({0.5f, 0}, {0, 0.5f}, {220, 360}, {300, 40}),
                          byLanguage("Bir bloğa dokun", "Touch a block"), 26, colours::white, TextAlign::Left),
                  "AnladimText2");
     setObjectTag(textWidget("AnladimText3", {}, placed({0, 0}, {0, 0.5f}, {24, 480}, {330, 40}),

@@ -20,12 +20,19 @@ struct OrbitCamera {
 };
 
 // The rig stands 4.58 units from centre (the point its buttons circle), looking at it
-// from the given yaw, at the given height.
-OrbitCamera buildOrbitCamera(Vec3 centre, float yawDegrees, float height, float pitchDegrees, float fieldOfView);
+// from the given yaw, at the given height; the camera sits ahead of it by `ahead`, so
+// that at the narrowest view the zoom buttons allow a floor of the tower reads large.
+OrbitCamera buildOrbitCamera(Vec3 centre, float yawDegrees, float height, float pitchDegrees, float fieldOfView,
+                             float ahead);
 
 // "butonsol", "butonsag", "zoomarti", "zoomeksi" at the bottom right with their caption
-// "kamerayiyonlendir".
-void buildCameraButtons(ObjectRef kamera);
+// "kamerayiyonlendir", and "ParmakKamera": fingers on the tower turn, raise and zoom the
+// view within the buttons' limits, the camera going as far below and above its start as
+// given.
+void buildCameraButtons(const OrbitCamera& view, float lowest, float highest);
+
+// "GeriTusu", the back key on the screen, in the top left corner.
+void buildBackKey();
 
 // A push button at the bottom left (an arrow, held by the left or right key); the scene
 // attaches its push behaviour to it.

@@ -23,6 +23,12 @@ ObjectRef imageButton(std::string_view name, ObjectRef parent, const Layout& lay
     return b;
 }
 
+ObjectRef backKey(const Layout& layout) {
+    ObjectRef b = imageWidget("GeriTusu", {}, layout, assets::library().back);
+    addKeyButton(b, "escape");
+    return b;
+}
+
 ObjectRef textWidget(std::string_view name, ObjectRef parent, const Layout& layout, std::string text, float fontPixels,
                      Colour colour, TextAlign align) {
     ObjectRef o = createObject(name, parent);

@@ -39,6 +39,10 @@ ObjectRef imageButton(std::string_view name, ObjectRef parent, const content::La
                       Colour colour = {}, std::function<void()> onClick = {});
 ObjectRef textWidget(std::string_view name, ObjectRef parent, const content::Layout& layout, std::string text,
                      float fontPixels, Colour colour, content::TextAlign align = content::TextAlign::Centre);
+// "GeriTusu": the back key on the screen, for phones that have none; it does exactly what
+// the back key does in its scene.
+ObjectRef backKey(const content::Layout& layout);
+
 // A tinted button picture with a caption child named caption.
 ObjectRef captionButton(std::string_view name, ObjectRef parent, const content::Layout& layout, Colour colour,
                         std::string_view caption, std::string text, float fontPixels, std::function<void()> onClick,

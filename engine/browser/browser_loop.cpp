@@ -1,6 +1,7 @@
 #include "engine/browser/browser_loop.h"
 
 #include "engine/core/runner.h"
+#include "engine/core/screen_layout.h"
 
 #include <emscripten/emscripten.h>
 
@@ -68,4 +69,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bt_back_button(int down) {
     e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
     e.key.keysym.sym = SDLK_AC_BACK;
     SDL_PushEvent(&e);
+}
+
+// The edges of the screen a notch, rounded corners or a gesture bar cover, as fractions
+// of the canvas' width (left, right) and height (top, bottom): the page reads them from
+// the browser's safe-area insets, and the interface keeps its edge widgets inside them.
+extern "C" EMSCRIPTEN_KEEPALIVE void bt_set_safe_area(float left, float top, float right, float bottom) {
+    bt::engine::ScreenLayout::setSafeInsets({left, top, right, bottom});
 }

@@ -4,6 +4,8 @@
 #include "engine/core/running_engine.h"
 #include "platform/content.h"
 
+#include <algorithm>
+
 namespace bt::content {
 
 using engine::Engine;
@@ -101,16 +103,20 @@ void setReferenceResolution(float width, float height) {
 }
 
 void addWidget(ObjectRef object, Layout layout) {
-    if (engine::Object* o = get(object)) o->widget = engine::WidgetPart{layout};
+    if (engine::Object* o = get(object)) o->widget = engine::WidgetPart{layout, {}};
 }
 
 void addText(ObjectRef object, std::string utf8, float fontPixels, Colour colour, TextAlign align) {
-    if (engine::Object* o = get(object)) o->text = engine::TextPart{std::move(utf8), fontPixels, colour, align, true, 0};
+    if (engine::Object* o = get(object)) o->text = engine::TextPart{std::move(utf8), fontPixels, colour, align, true, 0, 0, {}, -1};
 }
 
 void addWorldText(ObjectRef object, std::string utf8, float worldHeight, Colour colour) {
     if (engine::Object* o = get(object))
-        o->text = engine::TextPart{std::move(utf8), 24, colour, TextAlign::Centre, true, worldHeight};
+        o->text = engine::TextPart{std::move(utf8), 24, colour, TextAlign::Centre, true, worldHeight, 0, {}, -1};
+}
+
+void setTextCrossfade(ObjectRef object, float seconds) {
+    if (engine::Object* o = get(object); o && o->text) o->text->crossfade = std::max(0.f, seconds);
 }
 
 void addImage(ObjectRef object, Sprite sprite, Colour colour) {
@@ -118,7 +124,15 @@ void addImage(ObjectRef object, Sprite sprite, Colour colour) {
 }
 
 void addButton(ObjectRef object, std::function<void()> onClick) {
-    if (engine::Object* o = get(object)) o->button = engine::ButtonPart{std::move(onClick), 0};
+    if (engine::Object* o = get(object)) o->button = engine::ButtonPart{std::move(onClick), 0, {}};
+}
+
+void addKeyButton(ObjectRef object, std::string key) {
+    if (engine::Object* o = get(object)) o->button = engine::ButtonPart{{}, 0, std::move(key)};
+}
+
+void setTouchArea(ObjectRef object, Vec2 size) {
+    if (engine::Object* o = get(object); o && o->widget) o->widget->touch = size;
 }
 
 void addScrollbar(ObjectRef object, int steps, float position, float handleSize, std::function<void()> onChange) {

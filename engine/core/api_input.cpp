@@ -1,4 +1,4 @@
-// Keys, and presses made on a player's behalf: they go into the same input queue as the
+// Keys, the view gestures, and presses made on a player's behalf: they go into the same input queue as the
 // window's and a script's events, so they are routed exactly as a player's would be.
 #include "engine/core/engine.h"
 #include "platform/input.h"
@@ -31,6 +31,8 @@ void queue(ObjectRef object, bool press) {
 }  // namespace
 
 bool backKeyHeld() { return Engine::running() && Engine::current().input().keyHeld("escape"); }
+
+ViewGesture viewGesture() { return Engine::running() ? Engine::current().input().gesture() : ViewGesture{}; }
 
 void pressAsPlayer(ObjectRef object) { queue(object, true); }
 void releaseAsPlayer(ObjectRef object) { queue(object, false); }

@@ -25,7 +25,16 @@ std::string widgetText(ObjectRef text) {
 void setWidgetText(ObjectRef text, std::string_view utf8) {
     engine::Object* o = get(text);
     if (!o || !o->text || o->text->text == utf8) return;
-    o->text->text = utf8;
+    engine::TextPart& t = *o->text;
+    if (t.crossfade > 0) {
+        // Fades from what shows now; a blank keeps the words it cleared, so the next text
+        // fades from them.
+        double now = eng().clock();
+        bool blankShowing = t.text.empty() && now - t.changedAt < t.crossfade;
+        if (!blankShowing) t.before = t.text;
+        t.changedAt = now;
+    }
+    t.text = utf8;
     eng().services().emit("text", Trace::Event().str("object", o->name).str("text", utf8));
 }
 

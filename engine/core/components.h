@@ -59,6 +59,7 @@ struct AnimatorPart {
 
 struct WidgetPart {
     content::Layout layout;
+    Vec2 touch;  // reference pixels each way that take its presses, when more than a fingertip
 };
 
 struct TextPart {
@@ -68,6 +69,11 @@ struct TextPart {
     content::TextAlign align = content::TextAlign::Centre;
     bool enabled = true;
     float worldHeight = 0;  // > 0: drawn in the world, facing the camera
+    // Display only: over this many seconds a new text fades in over the one it replaces,
+    // and a text cleared and soon replaced fades into its successor (0: at once).
+    float crossfade = 0;
+    std::string before;     // the text it fades from
+    double changedAt = -1;  // the clock when that fade began
 };
 
 struct ImagePart {
@@ -80,6 +86,7 @@ struct ImagePart {
 struct ButtonPart {
     std::function<void()> onClick;
     int pressedBy = 0;  // pointers holding it down
+    std::string key;    // a key held down while the button is (the back key's on-screen twin); empty: none
 };
 
 struct ScrollbarPart {

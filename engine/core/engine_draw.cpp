@@ -6,6 +6,7 @@ namespace bt::engine {
 
 void Engine::draw() {
     frames_.clearScreenDraws();
+    frames_.keyHints = input_.keyboardUsed();
     std::vector<ObjectRef> all = world_.order();
     for (ObjectRef r : all) {
         if (!world_.activeInScene(r)) continue;

@@ -64,27 +64,39 @@ void FrameBuilder::build(render::Frame& frame) {
             float hx = rc.x + (rc.w - hw) * b.position;
             frame.ui.push_back({render::UiDraw::Kind::Rect, hx, rc.y, hw, rc.h, {1.f, 0.85f, 0.55f, 1.f}, 0, {}, 0, {}});
         }
-        if (o->text && o->text->enabled && !o->text->text.empty()) {
+        if (o->text && o->text->enabled) {
             const TextPart& t = *o->text;
-            if (t.worldHeight > 0) {
-                glm::vec4 clip = viewProj * glm::vec4(world_.worldPosition(r), 1.f);
-                if (clip.w <= 0.05f) continue;
-                glm::vec3 ndc = glm::vec3(clip) / clip.w;
-                float h = static_cast<float>(layout_.height());
-                float px = t.worldHeight * projection[1][1] / clip.w * h / 2;
-                float x = (ndc.x + 1) / 2 * static_cast<float>(layout_.width()), y = (1 - ndc.y) / 2 * h;
-                frame.ui.push_back({render::UiDraw::Kind::Text, x - px * 6, y - px, px * 12, px * 2, toGlm(t.colour), 0, t.text, px,
-                                    render::Align::Centre});
-            } else {
-                Rect rc = layout_.widgetRect(r);
-                frame.ui.push_back({render::UiDraw::Kind::Text, rc.x, rc.y, rc.w, rc.h, toGlm(t.colour), 0, t.text, t.fontPixels * s,
-                                    static_cast<render::Align>(t.align)});
+            // The words showing and how strongly: during a cross-fade the old ones too.
+            double since = time_.clock - t.changedAt;
+            float in = t.crossfade > 0 && since < t.crossfade ? static_cast<float>(since / t.crossfade) : 1.f;
+            std::pair<const std::string*, float> shown[2] = {{&t.text, in}, {&t.before, 0.f}};
+            if (in < 1) shown[1].second = t.text.empty() ? 1.f : 1 - in;
+            if (t.text.empty()) shown[0].second = 0;
+            for (auto [words, strength] : shown) {
+                if (words->empty() || strength <= 0) continue;
+                glm::vec4 colour = toGlm(t.colour);
+                colour.a *= strength;
+                if (t.worldHeight > 0) {
+                    glm::vec4 clip = viewProj * glm::vec4(world_.worldPosition(r), 1.f);
+                    if (clip.w <= 0.05f) continue;
+                    glm::vec3 ndc = glm::vec3(clip) / clip.w;
+                    float h = static_cast<float>(layout_.height());
+                    float px = t.worldHeight * projection[1][1] / clip.w * h / 2;
+                    float x = (ndc.x + 1) / 2 * static_cast<float>(layout_.width()), y = (1 - ndc.y) / 2 * h;
+                    frame.ui.push_back({render::UiDraw::Kind::Text, x - px * 6, y - px, px * 12, px * 2, colour, 0, *words, px,
+                                        render::Align::Centre});
+                } else {
+                    Rect rc = layout_.widgetRect(r);
+                    frame.ui.push_back({render::UiDraw::Kind::Text, rc.x, rc.y, rc.w, rc.h, colour, 0, *words, t.fontPixels * s,
+                                        static_cast<render::Align>(t.align)});
+                }
             }
         }
     }
-    // Desktop players can hold the hold buttons with keys; say which, small, in a corner.
+    // Desktop players can hold the hold buttons with keys; once they have used the
+    // keyboard, say which, small, in a corner (a phone never shows it).
     std::string hints;
-    for (ObjectRef r : world_.order()) {
+    for (ObjectRef r : keyHints ? world_.order() : std::vector<ObjectRef>{}) {
         const Object* o = world_.get(r);
         if (!o || !o->holdKey || o->holdKey->hint.empty() || !world_.activeInScene(r)) continue;
         if (hints.find(o->holdKey->hint) != std::string::npos) continue;
@@ -93,9 +105,12 @@ void FrameBuilder::build(render::Frame& frame) {
     if (!hints.empty()) {
         // On a dark strip about as wide as the text, so it reads over sky and ground alike.
         auto letters = std::count_if(hints.begin(), hints.end(), [](char c) { return (c & 0xC0) != 0x80; });
-        float stripWidth = std::min(static_cast<float>(letters) * 10.5f * s + 20 * s, static_cast<float>(layout_.width()) - 16 * s);
-        frame.ui.push_back({render::UiDraw::Kind::Rect, 8 * s, 6 * s, stripWidth, 28 * s, {0.05f, 0.06f, 0.1f, 0.6f}, 0, {}, 0, {}});
-        frame.ui.push_back({render::UiDraw::Kind::Text, 18 * s, 7 * s, stripWidth - 20 * s, 26 * s, {1, 1, 1, 1}, 0, hints,
+        // At the bottom centre, between the hold buttons and clear of the panels at the top.
+        Rect safe = layout_.safeRect();
+        float stripWidth = std::min(static_cast<float>(letters) * 10.5f * s + 20 * s, safe.w - 16 * s);
+        float x = safe.x + (safe.w - stripWidth) / 2, y = safe.y + safe.h - 34 * s;
+        frame.ui.push_back({render::UiDraw::Kind::Rect, x, y, stripWidth, 28 * s, {0.05f, 0.06f, 0.1f, 0.6f}, 0, {}, 0, {}});
+        frame.ui.push_back({render::UiDraw::Kind::Text, x + 10 * s, y + 1 * s, stripWidth - 20 * s, 26 * s, {1, 1, 1, 1}, 0, hints,
                             18 * s, render::Align::Left});
     }
     // Immediate-mode drawings: lower orders over higher ones, in call order within one order.
@@ -109,7 +124,7 @@ void FrameBuilder::build(render::Frame& frame) {
     for (const Wanted& w : wanted) sprites.push_back(w.sprite);
     assets_.makeTextures(sprites);
     for (const Wanted& w : wanted) (w.ui ? frame.ui[w.index].texture : frame.sprites[w.index].texture) = assets_.texture(w.sprite);
-    ads_.draw(frame, layout_.width(), layout_.height(), s);
+    ads_.draw(frame, layout_.width(), layout_.height(), layout_.safeRect(), s);
 }
 
 }  // namespace bt::engine

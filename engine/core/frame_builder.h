@@ -33,6 +33,8 @@ public:
     // The object whose mesh carries the selection outline; none draws none. A handle
     // from an earlier scene reads as none, so a scene load clears it by itself.
     ObjectRef outlined;
+    // Whether the hold buttons' keys are named in the corner: once the keyboard was used.
+    bool keyHints = false;
     void setLight(glm::vec3 towards) { lightDirection_ = towards; }
     void setSky(Colour c) { sky_ = c; }
 

@@ -7,6 +7,7 @@
 #include "engine/core/services.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace bt::engine {
@@ -21,6 +22,7 @@ int keyPointer(std::string_view key) { return keyPointerBase + static_cast<int>(
 void InputRouter::route(const std::function<ObjectRef(float x, float y)>& objectAt) {
     std::vector<InputEvent> events;
     events.swap(queue_);
+    gesture_ = {};
     // A key that goes down and up between two frames (a phone's back button, a quick tap on
     // a slow frame) still counts as held for one frame: its release, and whatever follows it
     // for that key, waits for the next frame.
@@ -34,8 +36,8 @@ void InputRouter::route(const std::function<ObjectRef(float x, float y)>& object
         }
         if (e.type == InputEvent::Type::KeyDown) wentDown.insert(e.name);
         switch (e.type) {
-            case InputEvent::Type::PointerDown: pointerDown(e.pointer, e.x, e.y, objectAt); break;
-            case InputEvent::Type::PointerUp: pointerUp(e.pointer, e.x, e.y); break;
+            case InputEvent::Type::PointerDown: pointerDown(e.pointer, e.x, e.y); break;
+            case InputEvent::Type::PointerUp: pointerUp(e.pointer, e.x, e.y, objectAt); break;
             case InputEvent::Type::PointerMove: pointerMove(e.pointer, e.x, e.y); break;
             case InputEvent::Type::PressObject:
             case InputEvent::Type::PressWidget: {
@@ -68,18 +70,10 @@ void InputRouter::route(const std::function<ObjectRef(float x, float y)>& object
                 release(pointer, true);  // as a finger lifted over it
                 break;
             }
-            case InputEvent::Type::KeyDown: {
-                if (keys_.count(e.name) && keys_.find(e.name)->second == scenes_.serial()) break;
-                keys_[e.name] = scenes_.serial();
-                for (ObjectRef r : world_.order()) {
-                    const Object* o = world_.get(r);
-                    if (o && o->holdKey && o->holdKey->key == e.name && world_.activeInScene(r)) {
-                        press(keyPointer(e.name), r, true);
-                        break;
-                    }
-                }
+            case InputEvent::Type::KeyDown:
+                keyboardUsed_ = true;
+                keyDown(e.name);
                 break;
-            }
             case InputEvent::Type::KeyUp:
                 keys_.erase(e.name);
                 if (pointers_.count(keyPointer(e.name))) release(keyPointer(e.name), true);
@@ -94,6 +88,18 @@ void InputRouter::route(const std::function<ObjectRef(float x, float y)>& object
                 setScrollFromPlayer(bar, e.value);
                 break;
             }
+        }
+    }
+}
+
+void InputRouter::keyDown(const std::string& key) {
+    if (keys_.count(key) && keys_.find(key)->second == scenes_.serial()) return;
+    keys_[key] = scenes_.serial();
+    for (ObjectRef r : world_.order()) {
+        const Object* o = world_.get(r);
+        if (o && o->holdKey && o->holdKey->key == key && world_.activeInScene(r)) {
+            press(keyPointer(key), r, true);
+            break;
         }
     }
 }
@@ -158,34 +164,94 @@ ObjectRef InputRouter::widgetAt(float x, float y) const {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const Object* o = world_.get(*it);
         if (!o || !o->widget || !world_.activeInScene(*it)) continue;
-        // A widget takes presses where it shows; a hidden image lets them through.
-        bool target = o->image ? o->image->enabled : (o->button || o->scrollbar);
-        if (target && inside(layout_.widgetRect(*it), x, y)) return *it;
+        // A widget takes presses where it shows, a control within a fingertip of it too; a
+        // hidden image lets them through.
+        bool control = o->button || o->scrollbar || !o->behaviours.empty();
+        bool target = o->image ? o->image->enabled : control;
+        if (target && inside(control ? layout_.touchRect(*it) : layout_.widgetRect(*it), x, y)) return *it;
     }
     return {};
 }
 
-void InputRouter::pointerDown(int pointer, float x, float y, const std::function<ObjectRef(float, float)>& objectAt) {
-    if (services_.ads().consumesPointer(x, y, layout_.width(), layout_.uiScale())) return;
+void InputRouter::pointerDown(int pointer, float x, float y) {
+    if (services_.ads().consumesPointer(x, y, layout_.safeRect(), layout_.uiScale())) return;
     if (ObjectRef w = widgetAt(x, y)) {
         press(pointer, w, true);
         if (world_.get(w)->scrollbar) dragScrollbar(w, x, y);
-    } else if (ObjectRef o = objectAt(x, y)) {
-        press(pointer, o, false);
+        return;
     }
+    // A second finger on the scene makes both a pinch: neither taps any more.
+    bool other = false;
+    for (auto& [id, t] : touches_)
+        if (t.scene == scenes_.serial()) other = t.gesture = true;
+    touches_[pointer] = Touch{x, y, x, y, other, scenes_.serial()};
 }
 
-void InputRouter::pointerUp(int pointer, float x, float y) {
+void InputRouter::pointerUp(int pointer, float x, float y, const std::function<ObjectRef(float, float)>& objectAt) {
+    if (auto t = touches_.find(pointer); t != touches_.end()) {
+        // A tap presses where the finger went down, as a press always has.
+        Touch touch = t->second;
+        touches_.erase(t);
+        if (touch.gesture || touch.scene != scenes_.serial()) return;
+        if (ObjectRef o = pick(touch.startX, touch.startY, objectAt)) {
+            press(pointer, o, false);
+            release(pointer, false);
+        }
+        return;
+    }
     auto it = pointers_.find(pointer);
     if (it == pointers_.end()) return;
-    release(pointer, it->second.widget && inside(layout_.widgetRect(it->second.target), x, y));
+    release(pointer, it->second.widget && inside(layout_.touchRect(it->second.target), x, y));
 }
 
 void InputRouter::pointerMove(int pointer, float x, float y) {
+    if (auto t = touches_.find(pointer); t != touches_.end()) {
+        Touch& touch = t->second;
+        float fromX = touch.x, fromY = touch.y;
+        touch.x = x;
+        touch.y = y;
+        if (touch.scene != scenes_.serial()) return;
+        float s = layout_.uiScale();
+        const Touch* other = nullptr;
+        for (const auto& [id, u] : touches_)
+            if (id != pointer && u.scene == touch.scene) other = &u;
+        if (other) {
+            float before = std::hypot(fromX - other->x, fromY - other->y), now = std::hypot(x - other->x, y - other->y);
+            if (before > s) gesture_.pinch *= now / before;
+        } else if (touch.gesture) {
+            gesture_.drag.x += (x - fromX) / s;
+            gesture_.drag.y += (y - fromY) / s;
+        } else if (std::hypot(x - touch.startX, y - touch.startY) > tapReach * s) {
+            touch.gesture = true;  // the drag counts from here on, so the view does not jump
+        }
+        return;
+    }
     auto it = pointers_.find(pointer);
     if (it == pointers_.end()) return;
     const Object* o = world_.get(it->second.target);
     if (o && o->scrollbar) dragScrollbar(it->second.target, x, y);
+}
+
+ObjectRef InputRouter::pick(float x, float y, const std::function<ObjectRef(float, float)>& objectAt) const {
+    auto takesPresses = [this](ObjectRef r) {
+        const Object* o = world_.get(r);
+        return o && !o->behaviours.empty();
+    };
+    ObjectRef seen = objectAt(x, y);
+    if (takesPresses(seen)) return seen;
+    // Rings of rays outwards, 4 reference pixels apart and their rays at most 6 apart
+    // along each ring (some 500 rays to the reach, under a millisecond), so the first
+    // object found is the nearest on the screen to the finger, to a pixel or two of a phone's.
+    float step = 4 * layout_.uiScale(), along = 6 * layout_.uiScale(), reach = nearestReach * layout_.uiScale();
+    for (float r = step; r <= reach + step / 2; r += step) {
+        int rays = std::max(8, static_cast<int>(std::ceil(2 * 3.14159265f * r / along)));
+        for (int k = 0; k < rays; ++k) {
+            float a = 2 * 3.14159265f * static_cast<float>(k) / static_cast<float>(rays);
+            ObjectRef near = objectAt(x + r * std::cos(a), y + r * std::sin(a));
+            if (takesPresses(near)) return near;
+        }
+    }
+    return seen;
 }
 
 void InputRouter::dragScrollbar(ObjectRef bar, float x, float) {
@@ -202,6 +268,7 @@ void InputRouter::press(int pointer, ObjectRef target, bool isWidget) {
     Object* o = world_.get(target);
     if (!o) return;
     if (o->button) ++o->button->pressedBy;
+    if (o->button && !o->button->key.empty()) keyDown(o->button->key);
     eachBehaviour(world_, target, [](Behaviour& b) { b.onPress(); });
 }
 
@@ -212,6 +279,9 @@ void InputRouter::release(int pointer, bool clicked) {
     pointers_.erase(it);
     if (pointer >= scriptPointerBase && pointer < keyPointerBase) forgetScriptPress(pointer, held.target);
     Object* o = world_.get(held.target);
+    // An on-screen key lets go in the next input step, so it counts as held for a frame at least.
+    if (o && o->button && !o->button->key.empty())
+        queue_.push_back(InputEvent{InputEvent::Type::KeyUp, 0, 0, 0, o->button->key, 0, {}});
     if (!o || held.scene != scenes_.serial()) return;
     if (o->button && o->button->pressedBy > 0) --o->button->pressedBy;
     eachBehaviour(world_, held.target, [](Behaviour& b) { b.onRelease(); });

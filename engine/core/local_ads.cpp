@@ -2,15 +2,23 @@
 
 #include "engine/render/frame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace bt::engine {
 
 namespace {
+// The close box's picture keeps to the safe corner; a press anywhere in the fingertip's
+// square around it (ScreenLayout::minimumTouch, 96 reference pixels here) closes the page.
 struct CloseBox { float x, y, size; };
-CloseBox closeBox(int width, float scale) {
+CloseBox closeBox(const Rect& safe, float scale) {
     float size = 64 * scale;
-    return {static_cast<float>(width) - size - 16 * scale, 16 * scale, size};
+    return {safe.x + safe.w - size - 16 * scale, safe.y + 16 * scale, size};
+}
+bool inTouch(const CloseBox& c, float x, float y, float scale) {
+    float reach = std::max(c.size, 96 * scale) / 2, cx = c.x + c.size / 2, cy = c.y + c.size / 2;
+    return std::abs(x - cx) < reach && std::abs(y - cy) < reach;
 }
 }  // namespace
 
@@ -66,29 +74,29 @@ void LocalAds::endScene() {
     covering_ = -1;
 }
 
-bool LocalAds::consumesPointer(float x, float y, int width, float scale) {
+bool LocalAds::consumesPointer(float x, float y, const Rect& safe, float scale) {
     if (covering_ < 0) return false;
-    CloseBox c = closeBox(width, scale);
-    if (x >= c.x && x < c.x + c.size && y >= c.y && y < c.y + c.size) {
+    if (inTouch(closeBox(safe, scale), x, y, scale)) {
         trace(ads_[static_cast<std::size_t>(covering_)], "close");
         covering_ = -1;
     }
     return true;
 }
 
-void LocalAds::draw(render::Frame& frame, int width, int height, float scale) const {
+void LocalAds::draw(render::Frame& frame, int width, int height, const Rect& safe, float scale) const {
     using K = render::UiDraw::Kind;
     float w = static_cast<float>(width), h = static_cast<float>(height);
     for (const Ad& ad : ads_) {
         if (ad.interstitial || !ad.shown || ad.loadedAt < 0 || host_.clock() < ad.loadedAt) continue;
-        float bh = bannerHeight * scale;
+        // Across the whole width, its text over the safe part, up to the safe bottom edge.
+        float bh = bannerHeight * scale + (h - safe.y - safe.h);
         frame.ui.push_back({K::Rect, 0, h - bh, w, bh, {0.12f, 0.13f, 0.16f, 0.92f}, 0, {}, 0, {}});
-        frame.ui.push_back({K::Text, 0, h - bh, w, bh, {0.85f, 0.87f, 0.9f, 1}, 0, "Reklam · Advertisement", 22 * scale, render::Align::Centre});
+        frame.ui.push_back({K::Text, safe.x, h - bh, safe.w, bannerHeight * scale, {0.85f, 0.87f, 0.9f, 1}, 0, "Reklam · Advertisement", 22 * scale, render::Align::Centre});
     }
     if (covering_ < 0) return;
     frame.ui.push_back({K::Rect, 0, 0, w, h, {0.08f, 0.09f, 0.12f, 0.97f}, 0, {}, 0, {}});
     frame.ui.push_back({K::Text, 0, h * 0.35f, w, h * 0.2f, {1, 1, 1, 1}, 0, "Reklam\nAdvertisement", 54 * scale, render::Align::Centre});
-    CloseBox c = closeBox(width, scale);
+    CloseBox c = closeBox(safe, scale);
     frame.ui.push_back({K::Rect, c.x, c.y, c.size, c.size, {0.9f, 0.9f, 0.92f, 1}, 0, {}, 0, {}});
     frame.ui.push_back({K::Text, c.x, c.y, c.size, c.size, {0.1f, 0.1f, 0.12f, 1}, 0, "X", 40 * scale, render::Align::Centre});
 }

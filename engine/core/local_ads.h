@@ -4,6 +4,7 @@
 // interstitial a full-screen page with a close button. Every call is traced.
 #include "engine/core/ad_host.h"
 #include "platform/ads.h"
+#include "platform/types.h"
 
 #include <string>
 #include <vector>
@@ -32,8 +33,9 @@ public:
     void endScene();
     std::size_t adsHeld() const { return ads_.size(); }
     // A press while an interstitial covers the screen: only its close button answers.
-    bool consumesPointer(float x, float y, int width, float scale);
-    void draw(render::Frame& frame, int width, int height, float scale) const;
+    // safe: the screen less its covered edges, where the close box keeps.
+    bool consumesPointer(float x, float y, const Rect& safe, float scale);
+    void draw(render::Frame& frame, int width, int height, const Rect& safe, float scale) const;
     static constexpr float bannerHeight = 56;  // reference pixels kept free at the bottom of menus
 
 private:

@@ -6,22 +6,54 @@
 
 namespace bt::engine {
 
+namespace {
+SafeInsets deviceInsets;  // one device per process
+float fraction(float f) { return std::clamp(f, 0.f, 0.45f); }
+}  // namespace
+
+void ScreenLayout::setSafeInsets(SafeInsets insets) {
+    deviceInsets = {fraction(insets.left), fraction(insets.top), fraction(insets.right), fraction(insets.bottom)};
+}
+
+SafeInsets ScreenLayout::safeInsets() { return deviceInsets; }
+
 float ScreenLayout::uiScale() const {
     return std::min(static_cast<float>(width()) / referenceW_, static_cast<float>(height()) / referenceH_);
 }
 
+Rect ScreenLayout::screenRect() const { return {0, 0, static_cast<float>(width()), static_cast<float>(height())}; }
+
+Rect ScreenLayout::safeRect() const {
+    Rect s = screenRect();
+    float l = deviceInsets.left * s.w, t = deviceInsets.top * s.h;
+    return {l, t, s.w * (1 - deviceInsets.right) - l, s.h * (1 - deviceInsets.bottom) - t};
+}
+
 Rect ScreenLayout::widgetRect(ObjectRef ref) const {
     const Object* o = world_.get(ref);
-    Rect parent{0, 0, static_cast<float>(width()), static_cast<float>(height())};
-    if (o && world_.get(o->parent) && world_.get(o->parent)->widget) parent = widgetRect(o->parent);
-    if (!o || !o->widget) return parent;
+    const Object* p = o ? world_.get(o->parent) : nullptr;
+    bool nested = p && p->widget;
+    if (!o || !o->widget || o->widget->layout.stretch) return nested ? widgetRect(o->parent) : screenRect();
+    Rect parent = nested ? widgetRect(o->parent) : safeRect();
     const content::Layout& l = o->widget->layout;
-    if (l.stretch) return parent;
     float s = uiScale();
     float w = l.size.x * s, h = l.size.y * s;
     float ax = parent.x + l.anchor.x * parent.w + l.offset.x * s;
     float ay = parent.y + l.anchor.y * parent.h + l.offset.y * s;
     return {ax - l.pivot.x * w, ay - l.pivot.y * h, w, h};
+}
+
+Rect grownTo(Rect r, float w, float h) {
+    w = std::max(r.w, w);
+    h = std::max(r.h, h);
+    return {r.x - (w - r.w) / 2, r.y - (h - r.h) / 2, w, h};
+}
+
+Rect ScreenLayout::touchRect(ObjectRef ref) const {
+    const Object* o = world_.get(ref);
+    Vec2 wider = o && o->widget ? o->widget->touch : Vec2{};
+    float s = uiScale();
+    return grownTo(widgetRect(ref), std::max(minimumTouch, wider.x) * s, std::max(minimumTouch, wider.y) * s);
 }
 
 ObjectRef ScreenLayout::currentCamera() const {

@@ -9,7 +9,7 @@ void zoomarti::onFrame() {
     ObjectRef camera = currentCamera();
     if (!camera) return;
     float fov = fieldOfView(camera) - 0.5f;
-    if (fov < 72) fov = 72;
+    if (fov < enDarAci) fov = enDarAci;
     setFieldOfView(camera, fov);
 }
 

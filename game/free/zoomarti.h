@@ -6,6 +6,7 @@ namespace bt {
 
 class zoomarti : public HoldButton {
 public:
+    static constexpr float enDarAci = 72;  // the narrowest view, degrees
     void onFrame() override;
 };
 

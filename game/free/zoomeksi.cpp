@@ -9,7 +9,7 @@ void zoomeksi::onFrame() {
     ObjectRef camera = currentCamera();
     if (!camera) return;
     float fov = fieldOfView(camera) + 0.5f;
-    if (fov > 130) fov = 130;
+    if (fov > enGenisAci) fov = enGenisAci;
     setFieldOfView(camera, fov);
 }
 

@@ -6,6 +6,7 @@ namespace bt {
 
 class zoomeksi : public HoldButton {
 public:
+    static constexpr float enGenisAci = 130;  // the widest view, degrees
     void onFrame() override;
 };
 

@@ -35,6 +35,7 @@ void registerLibrary() {
     lib.zoomIn = picture("zoomIn", zoomInPicture);
     lib.zoomOut = picture("zoomOut", zoomOutPicture);
     lib.hintArrow = picture("hintArrow", hintArrowPicture);
+    lib.back = picture("back", backPicture);
     lib.button = picture("button", buttonPicture);
     lib.panel = picture("panel", panelPicture);
     lib.notificationPanel = picture("notificationPanel", notificationPanelPicture);

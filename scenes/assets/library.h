@@ -9,7 +9,7 @@ struct Library {
     Sprite logoTr, logoEn;
     Sprite musicOn, musicOff;
     Sprite flagTr, flagEn, lettersTr, lettersEn;
-    Sprite arrowLeft, arrowRight, turnLeft, turnRight, zoomIn, zoomOut, hintArrow;
+    Sprite arrowLeft, arrowRight, turnLeft, turnRight, zoomIn, zoomOut, hintArrow, back;
     Sprite button, panel, notificationPanel, close;
     Sprite hand;
     Sprite promoFirst, promoSecond;  // the two promoted games

@@ -329,6 +329,21 @@ content::Picture rightArrowPicture() {
     return canvas.picture();
 }
 
+content::Picture backPicture() {
+    Canvas canvas = roundButton(slate);
+    // A hooked arrow: back the way it came.
+    const float radius = 20.f;
+    const Point bendCentre = faceCentre + Point(6.f, 4.f);
+    const Shape bend = arc(bendCentre, radius, 11.f, -0.5f * pi, 0.5f * pi);
+    const Point top = bendCentre + Point(0.f, -radius), bottom = bendCentre + Point(0.f, radius);
+    const Shape tail = segment(bottom, bottom + Point(-12.f, 0.f), 11.f);
+    const Shape shaft = segment(top, top + Point(-16.f, 0.f), 11.f);
+    const Point tip = top + Point(-30.f, 0.f);
+    const Shape head = grown(polygon({tip, tip + Point(17.f, -15.f), tip + Point(17.f, 15.f)}), 2.f);
+    canvas.fill(unite(unite(bend, tail), unite(shaft, head)), white);
+    return canvas.picture();
+}
+
 content::Picture hintArrowPicture() {
     // No disc behind it, and a warm colour the buttons never use: it points, it is not pressed.
     Canvas canvas(128, 128);

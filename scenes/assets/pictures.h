@@ -22,6 +22,7 @@ content::Picture turnLeftPicture();   // counter-clockwise
 content::Picture turnRightPicture();  // clockwise
 content::Picture zoomInPicture();     // magnifier with +
 content::Picture zoomOutPicture();    // magnifier with -
+content::Picture backPicture();       // a hooked arrow on slate: the back key on the screen
 content::Picture hintArrowPicture();  // 128x128: a yellow arrow pointing right, outlined, no disc
 
 content::Picture buttonPicture();             // 256x96 white rounded button with a lip, to be tinted

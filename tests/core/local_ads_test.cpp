@@ -36,6 +36,7 @@ struct FakeHost : engine::AdHost {
 
 constexpr int width = 1280;
 constexpr float scale = 1.f;
+constexpr Rect screen{0, 0, width, 720};
 
 // An interstitial loaded, ready and shown at the host's clock.
 std::uint32_t shownInterstitial(FakeHost& host, engine::LocalAds& ads) {
@@ -49,15 +50,17 @@ std::uint32_t shownInterstitial(FakeHost& host, engine::LocalAds& ads) {
 TEST(LocalAds, ACoveringInterstitialTakesEveryPressAndOnlyItsCloseBoxEndsIt) {
     FakeHost host;
     engine::LocalAds ads(host, {});
-    EXPECT_FALSE(ads.consumesPointer(640, 360, width, scale)) << "nothing covers the screen yet";
+    EXPECT_FALSE(ads.consumesPointer(640, 360, screen, scale)) << "nothing covers the screen yet";
     shownInterstitial(host, ads);
-    // The close box is 64 px square, 16 px in from the top right corner.
-    EXPECT_TRUE(ads.consumesPointer(640, 360, width, scale)) << "a press in the middle goes nowhere";
-    EXPECT_TRUE(ads.consumesPointer(width - 81, 40, width, scale)) << "just left of the close box";
+    // The close box is 64 px square, 16 px in from the top right corner; a fingertip's
+    // square of 96 px about its centre (width - 48, 48) closes the page.
+    EXPECT_TRUE(ads.consumesPointer(640, 360, screen, scale)) << "a press in the middle goes nowhere";
+    EXPECT_TRUE(ads.consumesPointer(width - 97, 48, screen, scale)) << "just left of the close box's touch area";
+    EXPECT_TRUE(ads.consumesPointer(width - 48, 97, screen, scale)) << "just below it";
     EXPECT_EQ(host.ops().back(), "show");
-    EXPECT_TRUE(ads.consumesPointer(width - 48, 48, width, scale)) << "the close press itself is taken";
+    EXPECT_TRUE(ads.consumesPointer(width - 90, 90, screen, scale)) << "beside the picture, within a fingertip";
     EXPECT_EQ(host.ops().back(), "close");
-    EXPECT_FALSE(ads.consumesPointer(640, 360, width, scale)) << "closed: presses reach the game again";
+    EXPECT_FALSE(ads.consumesPointer(640, 360, screen, scale)) << "closed: presses reach the game again";
 }
 
 TEST(LocalAds, TheTermsOfTheRunDecideLoadsAndCovering) {
@@ -79,7 +82,7 @@ TEST(LocalAds, TheTermsOfTheRunDecideLoadsAndCovering) {
         engine::LocalAds ads(host, c.terms);
         std::uint32_t id = shownInterstitial(host, ads);
         EXPECT_EQ(ads.isLoaded(id), c.loaded);
-        EXPECT_EQ(ads.consumesPointer(640, 360, width, scale), c.covers);
+        EXPECT_EQ(ads.consumesPointer(640, 360, screen, scale), c.covers);
     }
 }
 
@@ -88,7 +91,7 @@ TEST(LocalAds, AnEndedSceneUncoversTheScreenAndItsHandlesReadAsGone) {
     engine::LocalAds ads(host, {});
     std::uint32_t id = shownInterstitial(host, ads);
     ads.endScene();
-    EXPECT_FALSE(ads.consumesPointer(640, 360, width, scale));
+    EXPECT_FALSE(ads.consumesPointer(640, 360, screen, scale));
     EXPECT_FALSE(ads.isLoaded(id));
     std::size_t traced = host.ops().size();
     ads.show(id);

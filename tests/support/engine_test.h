@@ -35,6 +35,7 @@ protected:
         setup.dataDir = dir_ / "data";
         setup.traceFile = dir_ / "trace.jsonl";
         setup.configFile = config_;
+        setup.screen = screen_;
         engine_ = std::make_unique<engine::Engine>(setup);
     }
     void TearDown() override { engine_.reset(); }
@@ -62,6 +63,9 @@ protected:
         engine_->services().trace().flush();
         return selectEvents(readTrace(dir_ / "trace.jsonl"), ev, match);
     }
+
+    // A screen of the test's own (a phone's size); none: the headless 1280x720. Set before SetUp.
+    engine::Screen* screen_ = nullptr;
 
 private:
     std::filesystem::path config_;

@@ -151,6 +151,7 @@ def main():
         same_trace(browser, url)
         bad_script(browser, url)
         run(browser, url, shots, args.measure, args.site)
+        phone_touch(browser, url, shots)
         no_webgl(browser, url)
     finally:
         browser.close()
@@ -224,6 +225,55 @@ def no_webgl(browser, url):
     finally:
         browser.send("Page.removeScriptToEvaluateOnNewDocument", identifier=stub["identifier"])
     check("WebGL2" in text, f"a browser without WebGL2 is told so ({text[:60]!r})")
+
+
+def phone_touch(browser, url, shots):
+    """Played as a phone with a notch, at 800 x 360 and pixel ratio 3: the widgets at the
+    edges keep inside the safe area the browser reports; in the match a tap just off the
+    tower's edge chooses a block and a drag over the tower chooses none."""
+    game = Game(browser, url)
+    browser.screen(800, 360, scale=3, mobile=True)
+    insets = {"top": 0, "left": 47, "bottom": 21, "right": 47}
+    browser.send("Emulation.setSafeAreaInsetsOverride", insets=insets)
+    try:
+        game.open("trace=1&lang=en")
+        menu = game.wait_event(WAIT, "menu", "scene", index=0)
+        game.play(1.5, since=menu[-1]["t"] if menu else None)
+        shown = game.events("active", object="Reklam")
+        if shown and shown[-1]["on"]:  # its close button, 20 in from its top right corner
+            game.tap(800 - 47 - 14 - 10, 115)
+            game.wait_event(WAIT, "the panel to close", "active", more_than=len(shown), object="Reklam")
+        _, _, _, bright = browser.screenshot(os.path.join(shots, "phone-insets-menu-2400x1080.png"))
+        # Along the rows of the music switch's white note (top left) and the English flag's
+        # white cross (top right), where the sky is darker than either: white only inside.
+        side = 47 * 3
+        edges = [bright(0, 40, side, 100), bright(2400 - side, 40, side, 100)]
+        inside = [bright(side, 40, 200, 100), bright(2400 - side - 300, 40, 300, 100)]
+        check(max(edges) == 0 and min(inside) > 0.01,
+              f"with a notch's insets nothing is drawn in the covered edges, the music switch and the flags just "
+              f"inside them (white {edges} at the edges, {inside} inside)")
+    finally:
+        browser.send("Emulation.setSafeAreaInsetsOverride", insets={})
+    game.tap(240, 212)  # the start button on an 800 x 360 screen
+    match = game.wait_event(WAIT, "match", "scene", index=1)
+    game.play(1, since=match[-1]["t"] if match else None)
+
+    def chosen():
+        return [e for e in game.events("colour") if e["rgba"][:3] == [0.5, 0.5, 0.5] and e["object"].isdigit()]
+    before = len(chosen())
+    # The tower's front face ends about 448 px across the screen: 15 px to its right, at half height.
+    game.tap(463, 200)
+    game.frames(2)
+    picked = chosen()[before:]
+    check(bool(picked), f"a tap 15 px beside the tower chooses a block ({picked[-1]['object'] if picked else None})")
+    before = len(chosen())
+    browser.touch("touchStart", [(2, 400, 200)])
+    for k in range(1, 9):
+        browser.touch("touchMove", [(2, 400 + 25 * k, 200)])
+        game.frames(1)
+    browser.touch("touchEnd", [])
+    game.frames(3)
+    check(len(chosen()) == before, "a drag over the tower chooses no block")
 
 
 def run(browser, url, shots, measure, site):

@@ -184,6 +184,31 @@
     history.pushState({ blocktower: true }, '');
   });
 
+  // The screen's covered edges (a notch, rounded corners, a gesture bar) as the browser
+  // sees them, handed to the game as fractions of the canvas, whenever they may change.
+  function handSafeArea() {
+    if (!Module._bt_set_safe_area) return;
+    var probe = $('safe-area-probe');
+    if (!probe) {
+      probe = document.createElement('div');
+      probe.id = 'safe-area-probe';
+      probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
+        'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+      document.body.appendChild(probe);
+    }
+    var style = getComputedStyle(probe), canvas = $('canvas');
+    var w = canvas.clientWidth || window.innerWidth, h = canvas.clientHeight || window.innerHeight;
+    var px = function (side) { return parseFloat(style['padding' + side]) || 0; };
+    Module._bt_set_safe_area(px('Left') / w, px('Top') / h, px('Right') / w, px('Bottom') / h);
+  }
+  var runtimeReady = Module.onRuntimeInitialized;
+  Module.onRuntimeInitialized = function () {
+    runtimeReady();
+    handSafeArea();
+  };
+  window.addEventListener('resize', handSafeArea);
+  window.addEventListener('orientationchange', handSafeArea);
+
   var script = document.createElement('script');
   script.src = 'blocktower.js';
   script.onerror = function () { show(texts.failed + 'blocktower.js'); };
