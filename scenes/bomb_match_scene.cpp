@@ -11,6 +11,7 @@
 #include "platform/system.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
+#include "scenes/bomb_match_end_card.h"
 #include "scenes/bomb_match_hud.h"
 #include "scenes/overlays.h"
 #include "scenes/tower_layout.h"
@@ -157,6 +158,7 @@ void buildBombMatch() {
     buildBomb(match);
     ObjectRef camera = buildCameraRig(match);
     buildBombMatchHud(match, camera, english);
+    buildBombMatchEndCard(match, camera, towerFoot, english);
     buildBalanceWatcher(match);
 
     if (autoplayRequested()) {

@@ -26,6 +26,8 @@ inline constexpr Colour hurry{0.86f, 0.16f, 0.12f, 0.94f};
 inline constexpr Colour replay{0.95f, 0.55f, 0.15f, 1};
 inline constexpr Colour messageInk{0.14f, 0.18f, 0.28f, 1};
 inline constexpr Colour resultText{1, 0.95f, 0.75f, 1};     // free play's result over the tower
+inline constexpr Colour scrim{0.02f, 0.03f, 0.08f, 0.55f};  // dims the scene under a result card
+inline constexpr Colour cardSlate{0.13f, 0.16f, 0.24f, 1};  // result cards: opaque, so their text always reads
 }  // namespace palette
 
 // A widget at a point of its parent: anchor and pivot given as one point (0..1 from the top left).

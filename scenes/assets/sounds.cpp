@@ -344,6 +344,16 @@ std::vector<float> lose(int rate) {
     return t.finish(0.55, 0.001, 0.15);
 }
 
+// Soft bells over a low chord, ringing out: the match is over and the card is there.
+std::vector<float> matchEnd(int rate) {
+    Track t(rate, 2.0, false);
+    const std::initializer_list<Partial> pad{{1, 1}, {1.003, 0.7}, {2, 0.25, 0.6}};
+    for (int key : {48, 55, 64}) t.note(0, midi(key), 0.3, {0.06, 0.3, 0.45}, pad);
+    bell(t, 0.05, midi(72), 0.5);
+    bell(t, 0.22, midi(79), 0.4);
+    return t.finish(0.5, 0.001, 0.3);
+}
+
 // Eight bars in C major at 90 beats a minute: pads, a soft bass and a plucked
 // arpeggio. Tails wrap round, so the end flows into the start.
 std::vector<float> music(int rate) {
@@ -400,6 +410,7 @@ std::vector<float> synthesise(Sound sound, int rate) {
     case Sound::Explosion: return explosion(rate);
     case Sound::Win: return win(rate);
     case Sound::Lose: return lose(rate);
+    case Sound::MatchEnd: return matchEnd(rate);
     case Sound::Music: return music(rate);
     }
     return {};
