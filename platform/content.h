@@ -110,6 +110,9 @@ void addText(ObjectRef object, std::string utf8, float fontPixels, Colour colour
 // A text drawn in the world at the object's position, facing the camera; worldHeight
 // is the height of one line in world units.
 void addWorldText(ObjectRef object, std::string utf8, float worldHeight, Colour colour);
+// A text printed in the world on the object's face, as a sprite is (facing its own +z, at
+// its position and rotation, its scale ignored): what stands in front of it hides it.
+void addSurfaceText(ObjectRef object, std::string utf8, float worldHeight, Colour colour);
 void addImage(ObjectRef object, Sprite sprite, Colour colour = {});
 // A button darkens its image while pressed; onClick runs when a press on it ends over it.
 void addButton(ObjectRef object, std::function<void()> onClick = {});

@@ -61,7 +61,6 @@ void buildClassicMatch() {
 
     Quat yaw = quatFromEuler({0, viewYaw, 0});
     buildTurnSign(tableTop + rotateVector(yaw, {3.4f, 0, -0.5f}) + Vec3{0, 1, 0}, viewYaw);
-    buildBalanceCheck(tableTop + Vec3{0, 1, 0}, {16, 4, 16});
 
     addBehaviour<gerihareket2>(buildPushButton("gerihareket2", false));
     ObjectRef forward = buildPushButton("ilerihareket2", true);
@@ -78,6 +77,8 @@ void buildClassicMatch() {
     }
 
     addMusicSwitch();
+    // The result is written on the turn sign, and repeated as the dialog's headline.
+    buildBalanceCheck(tableTop + Vec3{0, 1, 0}, {16, 4, 16}, "SonucYazisi");
     addScreenFade();
 }
 

@@ -113,6 +113,11 @@ void addWorldText(ObjectRef object, std::string utf8, float worldHeight, Colour 
         o->text = engine::TextPart{std::move(utf8), 24, colour, TextAlign::Centre, true, worldHeight};
 }
 
+void addSurfaceText(ObjectRef object, std::string utf8, float worldHeight, Colour colour) {
+    if (engine::Object* o = get(object))
+        o->text = engine::TextPart{std::move(utf8), 24, colour, TextAlign::Centre, true, worldHeight, true};
+}
+
 void addImage(ObjectRef object, Sprite sprite, Colour colour) {
     if (engine::Object* o = get(object)) o->image = engine::ImagePart{sprite, {}, colour, true};
 }

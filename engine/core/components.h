@@ -68,6 +68,7 @@ struct TextPart {
     content::TextAlign align = content::TextAlign::Centre;
     bool enabled = true;
     float worldHeight = 0;  // > 0: drawn in the world, facing the camera
+    bool onSurface = false;  // with worldHeight: printed on the object's face, hidden by what stands before it
 };
 
 struct ImagePart {

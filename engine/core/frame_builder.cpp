@@ -66,7 +66,10 @@ void FrameBuilder::build(render::Frame& frame) {
         }
         if (o->text && o->text->enabled && !o->text->text.empty()) {
             const TextPart& t = *o->text;
-            if (t.worldHeight > 0) {
+            if (t.worldHeight > 0 && t.onSurface) {
+                glm::mat4 m = glm::translate(glm::mat4(1.f), world_.worldPosition(r)) * glm::mat4_cast(world_.worldRotation(r));
+                frame.surfaceTexts.push_back({m, t.text, t.worldHeight, toGlm(t.colour)});
+            } else if (t.worldHeight > 0) {
                 glm::vec4 clip = viewProj * glm::vec4(world_.worldPosition(r), 1.f);
                 if (clip.w <= 0.05f) continue;
                 glm::vec3 ndc = glm::vec3(clip) / clip.w;

@@ -35,6 +35,15 @@ struct SpriteDraw {
     bool operator==(const SpriteDraw&) const = default;
 };
 
+// A text printed in the world, facing its own +z like a sprite; lineHeight in world units.
+struct SurfaceTextDraw {
+    glm::mat4 model{1.f};
+    std::string text;
+    float lineHeight = 0.1f;
+    glm::vec4 colour{1.f};
+    bool operator==(const SurfaceTextDraw&) const = default;
+};
+
 enum class EffectKind : std::uint8_t { Dust, Explosion };
 
 // A short particle burst; age in seconds of game time since it was spawned.
@@ -93,6 +102,7 @@ struct Frame {
     std::vector<MeshDraw> meshes;
     std::vector<MeshDraw> outlined;  // also in meshes; they get the selection outline
     std::vector<SpriteDraw> sprites;
+    std::vector<SurfaceTextDraw> surfaceTexts;
     std::vector<EffectDraw> effects;
     std::vector<UiDraw> ui;  // after the 3D scene, in order
     // Equal frames look the same on the same screen: textures never change once made.

@@ -464,6 +464,7 @@ void Renderer::draw(const Frame& frame, int width, int height) {
     gl::DepthMask(GL_FALSE);
     gl::Disable(GL_CULL_FACE);
     drawSprites(frame, viewProjection);
+    drawSurfaceTexts(frame, viewProjection);
     drawEffects(frame, viewProjection);
     if (gpu_->later[Gpu::outlines].state == LaterProgram::State::Ready) {
         gpu_->outline.draw(frame.outlined, viewProjection, frame.camera, height, [this](Mesh m) {
@@ -645,6 +646,28 @@ void Renderer::drawSprites(const Frame& frame, const glm::mat4& viewProjection) 
     for (const SpriteDraw* s : order) {
         const Texture texture = glTexture(s->texture);
         if (texture.name) drawImage(texture, viewProjection * s->model * toUnit, s->tint);
+    }
+}
+
+void Renderer::drawSurfaceTexts(const Frame& frame, const glm::mat4& viewProjection) {
+    if (frame.surfaceTexts.empty()) return;
+    // Rasterised once at a size that stays sharp on a large phone screen, then scaled to
+    // its line height in the world.
+    constexpr float rasterPixels = 96;
+    gpu_->image.use();
+    gl::Uniform1i(gpu_->imageSampler, 0);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindVertexArray(gpu_->quadVao);
+    const glm::mat4 toUnit = glm::scale(glm::translate(glm::mat4(1.f), glm::vec3(0.5f, 0.5f, 0)), glm::vec3(-1, -1, 1));
+    for (const SurfaceTextDraw& s : frame.surfaceTexts) {
+        UiDraw line{UiDraw::Kind::Text, 0, 0, 0, 0, glm::vec4(1.f), 0, s.text, rasterPixels, Align::Centre};
+        const TextCache::Entry* picture = textPicture(line);
+        if (!picture) continue;
+        const Texture texture = glTexture(picture->texture);
+        const float perPixel = s.lineHeight / rasterPixels;
+        const glm::mat4 size = glm::scale(glm::mat4(1.f), glm::vec3(static_cast<float>(picture->width) * perPixel,
+                                                                    static_cast<float>(picture->height) * perPixel, 1));
+        if (texture.name) drawImage(texture, viewProjection * s.model * size * toUnit, s.colour);
     }
 }
 

@@ -38,6 +38,7 @@ void registerLibrary() {
     lib.button = picture("button", buttonPicture);
     lib.panel = picture("panel", panelPicture);
     lib.notificationPanel = picture("notificationPanel", notificationPanelPicture);
+    lib.signFace = picture("signFace", signFacePicture);
     lib.close = picture("close", closeButtonPicture);
     lib.hand = picture("el", handPicture);
     lib.promoFirst = picture("Vendrik", cupsGamePicture);

@@ -10,7 +10,7 @@ struct Library {
     Sprite musicOn, musicOff;
     Sprite flagTr, flagEn, lettersTr, lettersEn;
     Sprite arrowLeft, arrowRight, turnLeft, turnRight, zoomIn, zoomOut, hintArrow;
-    Sprite button, panel, notificationPanel, close;
+    Sprite button, panel, notificationPanel, signFace, close;
     Sprite hand;
     Sprite promoFirst, promoSecond;  // the two promoted games
     Sprite fade;
