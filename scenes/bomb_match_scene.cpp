@@ -6,6 +6,7 @@
 #include "game/bomb/kup_script.h"
 #include "game/bomb/otomatik_oyuncu.h"
 #include "game/bomb/yeni_oyun_pc_scripti.h"
+#include "game/kayma_sesi.h"
 #include "game/tower_floors.h"
 #include "platform/settings.h"
 #include "platform/system.h"
@@ -134,6 +135,8 @@ void buildBombMatch() {
     match.efekt = effectTemplate("PatlamaEfekti", Effect::Explosion, 2.5f);
     ObjectRef dust = effectTemplate("TozEfekti", Effect::Dust, 1.2f);
 
+    auto& scrape = addBehaviour<KaymaSesi>(createObject("KaymaSesi"));
+    scrape.ses = sound("kaymaSes", lib.scrape, 0.5f);
     ObjectRef knock = sound("tahtaSes", lib.woodKnock);
     ObjectRef drop = sound("tahtaDusmeSes", lib.woodDrop);
     buildTower({floors, towerFoot, 0}, [](int k) { return std::to_string(k); },
@@ -144,6 +147,7 @@ void buildBombMatch() {
                    b.efektNeredenCikacak = facing;
                    b.tahtaSes = knock;
                    b.tahtaDusmeSes = drop;
+                   scrape.bloklar.push_back(block);
                });
 
     // The music is the match's background sound: the explosion silences it.

@@ -7,6 +7,7 @@
 #include "game/classic/kuphareket2.h"
 #include "game/classic/tekraroyna.h"
 #include "game/free/anladimbutonu.h"
+#include "game/kayma_sesi.h"
 #include "platform/system.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
@@ -35,6 +36,9 @@ void buildClassicMatch() {
     addSoundSource(click, lib.click);
     ObjectRef drop = createObject("tahtadusme");
     addSoundSource(drop, lib.woodDrop);
+    auto& scrape = addBehaviour<KaymaSesi>(createObject("KaymaSesi"));
+    scrape.ses = createObject("kaymaSes");
+    addSoundSource(scrape.ses, lib.scrape, 0.5f);
     ObjectRef chime = createObject("sira");
     addSoundSource(chime, lib.turnChime);
     ObjectRef dust = createObject("efekt");
@@ -57,6 +61,7 @@ void buildClassicMatch() {
                    // only when the tower has fallen.
                    if (k == 52) setObjectTag(block, "denge");
                    if (bot) bot->blocks.push_back({block, k + 1});
+                   scrape.bloklar.push_back(block);
                });
 
     Quat yaw = quatFromEuler({0, viewYaw, 0});

@@ -14,6 +14,13 @@ namespace {
 glm::vec4 toGlm(Colour c) { return {c.r, c.g, c.b, c.a}; }
 }  // namespace
 
+void FrameBuilder::addFadingCopy(ObjectRef r, float seconds) {
+    const Object* o = world_.get(r);
+    if (!o || !o->mesh || !(seconds > 0)) return;
+    fading_.push_back({{static_cast<render::Mesh>(o->mesh->shape), world_.worldMatrix(r), toGlm(o->mesh->colour), o->mesh->wood},
+                       time_.clock, seconds});
+}
+
 void FrameBuilder::build(render::Frame& frame) {
     frame.clearColour = toGlm(sky_);
     frame.lightDirection = lightDirection_;
@@ -84,6 +91,13 @@ void FrameBuilder::build(render::Frame& frame) {
                                     static_cast<render::Align>(t.align)});
             }
         }
+    }
+    std::erase_if(fading_, [this](const FadingCopy& f) { return time_.clock - f.from >= f.seconds; });
+    for (const FadingCopy& f : fading_) {
+        render::MeshDraw m = f.mesh;
+        // Kept just under whole from the first frame: a copy always reads as fading.
+        m.colour.a = std::min(0.99f, 1.f - static_cast<float>(time_.clock - f.from) / f.seconds);
+        frame.meshes.push_back(m);
     }
     // Desktop players can hold the hold buttons with keys; say which, small, in a corner.
     std::string hints;

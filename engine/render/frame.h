@@ -23,7 +23,7 @@ struct MeshDraw {
     Mesh mesh = Mesh::Box;
     glm::mat4 model{1.f};
     glm::vec4 colour{1.f};
-    bool wood = false;  // colour tints a procedural wood grain
+    bool wood = false;  // colour tints a procedural wood grain; opacity below 1 dissolves it
     bool operator==(const MeshDraw&) const = default;
 };
 

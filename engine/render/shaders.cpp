@@ -173,6 +173,13 @@ float edgeShade(vec3 p) {
 }
 
 void main() {
+    // A fading mesh dissolves pixel by pixel in a fine scatter, drawn solid with the rest.
+    float opacity = uColour.a;
+    if (opacity < 1.0) {
+        float scatter = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+        if (opacity <= scatter) discard;
+        opacity = 1.0;
+    }
     vec3 albedo = uColour.rgb;
 #ifdef WOOD
     albedo *= woodGrain(vGrain) * edgeShade(vGrain);
@@ -210,7 +217,7 @@ void main() {
     // Far away the scene thins into the haze of the horizon, fully before the ground
     // ends, so its edge never shows against the sky.
     float haze = smoothstep(uHazeRange.x, uHazeRange.y, length(vToEye.xz));
-    fragColour = vec4(mix(shown, uHaze, haze) * uColour.a, uColour.a);
+    fragColour = vec4(mix(shown, uHaze, haze) * opacity, opacity);
 }
 )";
 

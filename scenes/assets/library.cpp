@@ -54,6 +54,7 @@ void registerLibrary() {
     lib.explosion = sound("explosion", Sound::Explosion);
     lib.win = sound("win", Sound::Win);
     lib.lose = sound("lose", Sound::Lose);
+    lib.scrape = sound("scrape", Sound::Scrape);
     lib.matchEnd = sound("matchEnd", Sound::MatchEnd);
     lib.music = sound("music", Sound::Music);
 }

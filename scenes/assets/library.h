@@ -15,7 +15,7 @@ struct Library {
     Sprite promoFirst, promoSecond;  // the two promoted games
     Sprite fade;
     Sprite bombClock;
-    content::SoundClip woodKnock, woodDrop, click, turnChime, tickingAlarm, explosion, win, lose, matchEnd, music;
+    content::SoundClip woodKnock, woodDrop, click, turnChime, tickingAlarm, explosion, win, lose, scrape, matchEnd, music;
 };
 
 // Registers everything with the engine; call once, before any scene is built.

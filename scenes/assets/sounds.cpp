@@ -344,6 +344,23 @@ std::vector<float> lose(int rate) {
     return t.finish(0.55, 0.001, 0.15);
 }
 
+// Wood dragged over wood sticks and slips many times a second: bursts of band-passed
+// noise at an uneven rate, soft at both ends so repeats run into one another.
+std::vector<float> scrape(int rate) {
+    Track t(rate, 0.5, false);
+    Noise jitter(71);
+    double at = 0.02;
+    for (std::uint32_t k = 0; at < 0.46; ++k) {
+        const double force = 0.6 + 0.4 * std::fabs(jitter.next());
+        t.noise(at, 1.2 * force, {0.002, 0.004, 0.012},
+                std::array{Filter::bandPass(900 + 500 * std::fabs(jitter.next()), 1.4, rate),
+                           Filter::lowPass(3000, 0.7, rate)},
+                73 + k);
+        at += 0.022 + 0.016 * std::fabs(jitter.next());
+    }
+    return t.finish(0.5, 0.06, 0.08);
+}
+
 // Soft bells over a low chord, ringing out: the match is over and the card is there.
 std::vector<float> matchEnd(int rate) {
     Track t(rate, 2.0, false);
@@ -410,6 +427,7 @@ std::vector<float> synthesise(Sound sound, int rate) {
     case Sound::Explosion: return explosion(rate);
     case Sound::Win: return win(rate);
     case Sound::Lose: return lose(rate);
+    case Sound::Scrape: return scrape(rate);
     case Sound::MatchEnd: return matchEnd(rate);
     case Sound::Music: return music(rate);
     }
