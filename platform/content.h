@@ -74,8 +74,9 @@ void addEffect(ObjectRef object, Effect effect, float lifetimeSeconds);
 // --- sound ---
 struct SoundClip { std::uint32_t id = 0; };
 SoundClip registerSound(std::string name, std::function<std::vector<float>(int rate)> synthesise);
+// A source that ducks the others lowers every other sound while its own is loud (a blast).
 void addSoundSource(ObjectRef object, SoundClip clip, float volume = 1.f, bool loop = false,
-                    bool playOnCreate = false);
+                    bool playOnCreate = false, bool ducksOthers = false);
 
 // --- animation ---
 struct Keyframe {

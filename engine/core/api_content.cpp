@@ -78,13 +78,14 @@ SoundClip registerSound(std::string name, std::function<std::vector<float>(int r
     return Engine::running() ? Engine::current().assets().addSound(std::move(name), std::move(synthesise)) : SoundClip{};
 }
 
-void addSoundSource(ObjectRef object, SoundClip clip, float volume, bool loop, bool playOnCreate) {
+void addSoundSource(ObjectRef object, SoundClip clip, float volume, bool loop, bool playOnCreate, bool ducksOthers) {
     if (engine::Object* o = get(object)) {
         o->sound = engine::SoundPart{};
         o->sound->clip = clip;
         o->sound->volume = volume;
         o->sound->loop = loop;
         o->sound->playOnCreate = playOnCreate;
+        o->sound->ducksOthers = ducksOthers;
     }
 }
 

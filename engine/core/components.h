@@ -45,6 +45,7 @@ struct SoundPart {
     float volume = 1.f;
     bool loop = false;
     bool playOnCreate = false;
+    bool ducksOthers = false;
     bool playing = false;
     bool paused = false;
     std::uint32_t voice = 0;

@@ -473,6 +473,7 @@ void Renderer::draw(const Frame& frame, int width, int height) {
         });
     }
     gl::Disable(GL_DEPTH_TEST);
+    drawFlash(frame, width, height);
     drawUi(frame, width, height);
     gl::DepthMask(GL_TRUE);
     gl::Disable(GL_BLEND);
@@ -707,6 +708,20 @@ const TextCache::Entry* Renderer::textPicture(const UiDraw& text) {
     if (picture.empty()) return nullptr;
     textCache_.insert(text.text, text.fontPixels, text.align, {upload(picture), picture.width, picture.height});
     return textCache_.find(text.text, text.fontPixels, text.align);
+}
+
+// The blast's flash lies over the scene and under the interface, which stays readable.
+void Renderer::drawFlash(const Frame& frame, int width, int height) {
+    const float flash = blastFlash(frame.effects);
+    if (!(flash > 0.f)) return;
+    gpu_->image.use();
+    gl::Uniform1i(gpu_->imageSampler, 0);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindVertexArray(gpu_->quadVao);
+    const glm::mat4 screen = glm::ortho(0.f, static_cast<float>(width), static_cast<float>(height), 0.f, -1.f, 1.f);
+    const Texture white{gpu_->white, glm::vec2(1.f)};
+    drawImage(white, glm::scale(screen, glm::vec3(static_cast<float>(width), static_cast<float>(height), 1)),
+              glm::vec4(1.f, 0.96f, 0.86f, flash));
 }
 
 void Renderer::drawUi(const Frame& frame, int width, int height) {

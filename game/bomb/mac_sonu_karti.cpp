@@ -9,6 +9,7 @@
 #include "platform/widgets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace bt {
@@ -29,6 +30,15 @@ void MacSonuKarti::geriCekilmeyiKur() {
     uzakBakis = rotationLookingAlong(merkez - uzakKonum, {0, 1, 0}, yakinBakis);
 }
 
+// The blast shakes the view for a moment, hard at first and dying out; two unrelated
+// rates keep the jolts from reading as a regular wobble.
+Vec3 MacSonuKarti::sarsinti(float gecen, Quat bakis) const {
+    if (gecen >= sarsintiSuresi) return {};
+    float kalan = 1 - gecen / sarsintiSuresi;
+    float genlik = sarsintiGenligi * kalan * kalan;
+    return rotateVector(bakis, Vec3{std::sin(gecen * 57.f), std::sin(gecen * 43.f + 1.3f), 0} * genlik);
+}
+
 void MacSonuKarti::onFrame() {
     if (patlamaAni < 0) {
         // The blast takes the dynamite away at the end of its frame; only a finished
@@ -43,8 +53,9 @@ void MacSonuKarti::onFrame() {
 
     float f = std::clamp(gecen / geriCekilme, 0.f, 1.f);
     f = f * f * (3 - 2 * f);  // eased at both ends, so the view neither jerks nor stops dead
-    setPosition(kamera, yakinKonum + (uzakKonum - yakinKonum) * f);
-    setRotation(kamera, slerp(yakinBakis, uzakBakis, f));
+    Quat bakis = slerp(yakinBakis, uzakBakis, f);
+    setPosition(kamera, yakinKonum + (uzakKonum - yakinKonum) * f + sarsinti(gecen, bakis));
+    setRotation(kamera, bakis);
 
     if (gosterildi || gecen < kartGecikmesi) return;
     gosterildi = true;

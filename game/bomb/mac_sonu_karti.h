@@ -27,6 +27,8 @@ public:
     float yukseklik = 7.f;               // and its height above it
     float kartGecikmesi = 2.2f;          // seconds from the blast to the card
     float geriCekilme = 1.6f;            // seconds the camera takes to draw back
+    float sarsintiSuresi = 0.45f;        // seconds the blast shakes the view
+    float sarsintiGenligi = 0.16f;       // units it throws the camera at first
 
     void onFrame() override;
 
@@ -37,6 +39,7 @@ private:
     Quat yakinBakis, uzakBakis;
 
     void geriCekilmeyiKur();
+    Vec3 sarsinti(float gecen, Quat bakis) const;
 };
 
 }  // namespace bt

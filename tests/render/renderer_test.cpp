@@ -1,4 +1,5 @@
 // What the renderer puts on screen, read back pixel by pixel.
+#include "engine/render/effects.h"
 #include "engine/render/text_raster.h"
 #include "tests/render/offscreen.h"
 
@@ -143,6 +144,17 @@ TEST(Renderer, EffectsShowWhileYoungAndLeaveNoTraceWhenOver) {
         EXPECT_EQ(shot.rgba, first.rgba) << "the same age draws the same picture";
         EXPECT_EQ(shot.rgba != empty.rgba, c.visible);
     }
+}
+
+TEST(Renderer, ABlastWhitesOutTheSceneForAMomentButNotTheInterface) {
+    BT_OPEN_OFFSCREEN_OR_SKIP(gl, width, height);
+    Frame f = blackFrame();
+    f.ui.push_back(rect(0, 0, 20, 20, {0, 0, 1, 1}, 0));
+    f.effects.push_back({EffectKind::Explosion, {0, -50, 0}, 0.01f});  // far below the view: only its flash shows
+    const Bitmap flash = gl->draw(f);
+    EXPECT_GT(pixel(flash, width - 10, height / 2).r, 180) << "the scene whited out";
+    f.effects.back().age = flashSeconds;
+    EXPECT_LT(pixel(gl->draw(f), width - 10, height / 2).r, 10) << "gone once the flash is over";
 }
 
 // Some programs are only built on the first frame that needs them or in the frames after
