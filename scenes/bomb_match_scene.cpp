@@ -13,6 +13,7 @@
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
 #include "scenes/bomb_match_end_card.h"
+#include "scenes/bomb_match_feedback.h"
 #include "scenes/bomb_match_hud.h"
 #include "scenes/overlays.h"
 #include "scenes/tower_layout.h"
@@ -167,6 +168,7 @@ void buildBombMatch() {
     ObjectRef camera = buildCameraRig(match);
     buildBombMatchHud(match, camera, english);
     buildBombMatchEndCard(match, camera, towerFoot, english);
+    buildBombMatchFeedback(controller, camera);
     buildBalanceWatcher(match);
 
     if (autoplayRequested()) {
