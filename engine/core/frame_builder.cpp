@@ -12,12 +12,22 @@ namespace bt::engine {
 
 namespace {
 glm::vec4 toGlm(Colour c) { return {c.r, c.g, c.b, c.a}; }
+
+// Each object its own piece of wood, the same in every frame and run.
+float grainOf(ObjectRef r) {
+    std::uint32_t h = r.slot * 0x9e3779b9U;
+    h ^= h >> 15;
+    h *= 0x2c1b3c6dU;
+    h ^= h >> 12;
+    return static_cast<float>(h >> 8) / static_cast<float>(1U << 24);
+}
 }  // namespace
 
 void FrameBuilder::addFadingCopy(ObjectRef r, float seconds) {
     const Object* o = world_.get(r);
     if (!o || !o->mesh || !(seconds > 0)) return;
-    fading_.push_back({{static_cast<render::Mesh>(o->mesh->shape), world_.worldMatrix(r), toGlm(o->mesh->colour), o->mesh->wood},
+    fading_.push_back({{static_cast<render::Mesh>(o->mesh->shape), world_.worldMatrix(r), toGlm(o->mesh->colour), o->mesh->wood,
+                        grainOf(r)},
                        time_.clock, seconds});
 }
 
@@ -44,7 +54,7 @@ void FrameBuilder::build(render::Frame& frame) {
         if (!o || !world_.activeInScene(r)) continue;
         if (o->mesh) {
             frame.meshes.push_back({static_cast<render::Mesh>(o->mesh->shape), world_.worldMatrix(r),
-                                    toGlm(o->mesh->colour), o->mesh->wood});
+                                    toGlm(o->mesh->colour), o->mesh->wood, grainOf(r)});
             if (r == outlined) frame.outlined.push_back(frame.meshes.back());
         }
         if (o->sprite && o->sprite->visible && o->sprite->sprite.id) {

@@ -24,6 +24,7 @@ struct MeshDraw {
     glm::mat4 model{1.f};
     glm::vec4 colour{1.f};
     bool wood = false;  // colour tints a procedural wood grain; opacity below 1 dissolves it
+    float grain = 0;    // 0..1: which piece of wood it was cut from (where its rings lie, their turn, a tint)
     bool operator==(const MeshDraw&) const = default;
 };
 

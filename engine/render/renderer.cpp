@@ -177,6 +177,7 @@ struct LitProgram {
     ShaderProgram program;
     int model = -1, normalMatrix = -1, viewProjection = -1, lightMatrix = -1, scale = -1, normalOffset = -1;
     int colour = -1, shadows = -1, toLight = -1, fillFrom = -1, camera = -1, shadowMap = -1, haze = -1, hazeRange = -1;
+    int grain = -1;
 
     // defines: lines put before both stages' bodies to pick the variant.
     bool build(const char* name, const std::string& defines, std::string& message) {
@@ -200,6 +201,7 @@ struct LitProgram {
         shadowMap = program.uniform("uShadowMap");
         haze = program.uniform("uHaze");
         hazeRange = program.uniform("uHazeRange");
+        grain = program.uniform("uGrain");
         return true;
     }
 };
@@ -584,6 +586,7 @@ void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, c
         gl::UniformMatrix3fv(at.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         gl::Uniform3fv(at.scale, 1, glm::value_ptr(scale));
         gl::Uniform4fv(at.colour, 1, glm::value_ptr(m.colour));
+        if (at.grain >= 0) gl::Uniform1f(at.grain, m.grain);
         const MeshBuffers& b = gpu_->mesh(m.mesh);
         gl::BindVertexArray(b.vao);
         gl::DrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_SHORT, nullptr);
