@@ -160,13 +160,15 @@ vec3 woodGrain(vec3 p) {
     return tint * mix(early, dark, clamp(0.75 * late + 0.3 * fibre - 0.05, 0.0, 1.0));
 }
 
-// One hardware-filtered tap: the linear compare already blends the four nearest
-// texels, soft enough at this map size and a quarter of the lookups.
+// Two hardware-filtered taps a texel apart across the diagonal: each linear
+// compare blends its four nearest texels, so a shadow's edge fades over about two
+// texels instead of stepping, at half the cost of four taps.
 float sunlight() {
     if (uShadows == 0) return 1.0;
     vec3 s = vLight;
     if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
-    return texture(uShadowMap, s);
+    vec3 d = vec3(vec2(0.5, -0.5) / vec2(textureSize(uShadowMap, 0)), 0.0);
+    return 0.5 * (texture(uShadowMap, s - d) + texture(uShadowMap, s + d));
 }
 
 // Darkens a thin band along a box's edges so that blocks stacked face to face still

@@ -230,5 +230,30 @@ TEST(Renderer, TextIsPlacedInItsRectAndShrunkToFit) {
     EXPECT_EQ(outside, 0);
 }
 
+// A text printed on something in the world is part of it: it reads from its front, and
+// what stands between it and the camera hides it.
+TEST(Renderer, APrintedTextIsHiddenByWhatStandsInFront) {
+    TextRaster raster;
+    std::string message;
+    if (!raster.open(message)) GTEST_SKIP() << "no font: " << message;
+    BT_OPEN_OFFSCREEN_OR_SKIP(gl, width, height);
+    gl->renderer.setTextRaster(&raster);
+    const auto inked = [](const Bitmap& b) {
+        int n = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) n += pixel(b, x, y).r > 128;
+        return n;
+    };
+    Frame f = blackFrame();
+    f.camera.position = {0, 0, 2};
+    f.camera.rotation = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));  // looking along -z at its front
+    f.surfaceTexts.push_back({glm::mat4(1.f), "Sıra Sizde", 0.3f, {1, 1, 1, 1}});
+    EXPECT_GT(inked(gl->draw(f)), 100) << "the text shows";
+    // A dark box between the text and the camera.
+    f.meshes.push_back({Mesh::Box, glm::scale(glm::translate(glm::mat4(1.f), {0, 0, 1}), glm::vec3(3, 1, 0.1f)),
+                        {0.05f, 0.05f, 0.05f, 1}, false});
+    EXPECT_EQ(inked(gl->draw(f)), 0) << "the box hides it";
+}
+
 }  // namespace
 }  // namespace bt::render
