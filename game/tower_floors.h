@@ -4,5 +4,8 @@
 namespace bt {
 
 inline constexpr int blocksPerFloor = 3;
+// A landed block is taken away at once; a copy of it dissolves on the ground this long,
+// so the eye sees it go.
+inline constexpr float landedBlockFadeSeconds = 0.35f;
 
 }  // namespace bt

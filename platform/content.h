@@ -74,8 +74,9 @@ void addEffect(ObjectRef object, Effect effect, float lifetimeSeconds);
 // --- sound ---
 struct SoundClip { std::uint32_t id = 0; };
 SoundClip registerSound(std::string name, std::function<std::vector<float>(int rate)> synthesise);
+// A source that ducks the others lowers every other sound while its own is loud (a blast).
 void addSoundSource(ObjectRef object, SoundClip clip, float volume = 1.f, bool loop = false,
-                    bool playOnCreate = false);
+                    bool playOnCreate = false, bool ducksOthers = false);
 
 // --- animation ---
 struct Keyframe {
@@ -113,6 +114,9 @@ void addWorldText(ObjectRef object, std::string utf8, float worldHeight, Colour 
 // The text's changes show as a cross-fade over this many seconds; a text cleared for a
 // moment shows its old words fading straight into the new ones (display only).
 void setTextCrossfade(ObjectRef object, float seconds);
+// A text printed in the world on the object's face, as a sprite is (facing its own +z, at
+// its position and rotation, its scale ignored): what stands in front of it hides it.
+void addSurfaceText(ObjectRef object, std::string utf8, float worldHeight, Colour colour);
 void addImage(ObjectRef object, Sprite sprite, Colour colour = {});
 // A button darkens its image while pressed; onClick runs when a press on it ends over it.
 void addButton(ObjectRef object, std::function<void()> onClick = {});

@@ -23,6 +23,10 @@ void setMaterialColour(ObjectRef object, Colour colour);
 // the material colour alone and ends with the object or its scene.
 void setSelectionOutline(ObjectRef object);
 
+// Shows the object's mesh where it stands now, dissolving over seconds: for display only,
+// it is no object (nothing finds, touches or traces it) and ends with the scene.
+void leaveFadingCopy(ObjectRef object, float seconds);
+
 // Objects that display a sprite in the world.
 void setDisplayedSprite(ObjectRef object, Sprite sprite);
 void setSpriteVisible(ObjectRef object, bool visible);

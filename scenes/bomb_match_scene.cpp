@@ -7,11 +7,14 @@
 #include "game/bomb/otomatik_oyuncu.h"
 #include "game/bomb/yeni_oyun_pc_scripti.h"
 #include "game/free/parmakkamera.h"
+#include "game/kayma_sesi.h"
 #include "game/tower_floors.h"
 #include "platform/settings.h"
 #include "platform/system.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
+#include "scenes/bomb_match_end_card.h"
+#include "scenes/bomb_match_feedback.h"
 #include "scenes/bomb_match_hud.h"
 #include "scenes/overlays.h"
 #include "scenes/tower_layout.h"
@@ -31,10 +34,12 @@ constexpr Vec3 towerFoot{0, 1, 0};  // on top of the pedestal
 // On the ground, off the lines along which pushed blocks fall, and near enough to the
 // tower that the camera keeps it above the screen's bottom edge from every side.
 constexpr Vec3 bombAt{2.0f, 0, -1.85f};
+constexpr float landingVolume = 0.35f;  // about -9 dB under the clip's peak
 
-ObjectRef sound(std::string_view name, SoundClip clip, float volume = 1, bool loop = false, bool playOnCreate = false) {
+ObjectRef sound(std::string_view name, SoundClip clip, float volume = 1, bool loop = false, bool playOnCreate = false,
+               bool ducksOthers = false) {
     ObjectRef o = createObject(name);
-    addSoundSource(o, clip, volume, loop, playOnCreate);
+    addSoundSource(o, clip, volume, loop, playOnCreate, ducksOthers);
     return o;
 }
 
@@ -154,8 +159,11 @@ void buildBombMatch() {
     match.efekt = effectTemplate("PatlamaEfekti", Effect::Explosion, 2.5f);
     ObjectRef dust = effectTemplate("TozEfekti", Effect::Dust, 1.2f);
 
+    auto& scrape = addBehaviour<KaymaSesi>(createObject("KaymaSesi"));
+    scrape.ses = sound("kaymaSes", lib.scrape, 0.5f);
     ObjectRef knock = sound("tahtaSes", lib.woodKnock);
-    ObjectRef drop = sound("tahtaDusmeSes", lib.woodDrop);
+    // A landing is a knock on the ground, well below the blast.
+    ObjectRef drop = sound("tahtaDusmeSes", lib.woodDrop, landingVolume);
     buildTower({floors, towerFoot, 0}, [](int k) { return std::to_string(k); },
                [&](int, int floor, ObjectRef block) {
                    auto& b = addBehaviour<KupScript>(block);
@@ -164,13 +172,15 @@ void buildBombMatch() {
                    b.efektNeredenCikacak = facing;
                    b.tahtaSes = knock;
                    b.tahtaDusmeSes = drop;
+                   scrape.bloklar.push_back(block);
                });
 
     // The music is the match's background sound: the explosion silences it.
     match.arkaplanSes = sound("muzik", lib.music, 0.05f, true, true);
     match.ClickSes = sound("ClickSes", lib.click);
     match.SaatliBombaSes = sound("SaatliBombaSes", lib.tickingAlarm);
-    match.PatlamaSes = sound("PatlamaSes", lib.explosion);
+    // Nothing is as loud as the blast: everything else steps back under it.
+    match.PatlamaSes = sound("PatlamaSes", lib.explosion, 1, false, false, true);
     match.kazandinizSes = sound("kazandinizSes", lib.win);
     match.kaybettinizSes = sound("kaybettinizSes", lib.lose);
     match.siraSes = sound("siraSes", lib.turnChime);
@@ -179,6 +189,8 @@ void buildBombMatch() {
     ObjectRef camera = buildCameraRig(match);
     buildViewFingers(match, match.Kamera, camera);
     buildBombMatchHud(match, camera, english);
+    buildBombMatchEndCard(match, camera, towerFoot, english);
+    buildBombMatchFeedback(controller, camera);
     buildBalanceWatcher(match);
 
     if (autoplayRequested()) {

@@ -7,6 +7,7 @@
 #include "game/classic/kuphareket2.h"
 #include "game/classic/tekraroyna.h"
 #include "game/free/anladimbutonu.h"
+#include "game/kayma_sesi.h"
 #include "platform/system.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
@@ -38,6 +39,9 @@ void buildClassicMatch() {
     addSoundSource(click, lib.click);
     ObjectRef drop = createObject("tahtadusme");
     addSoundSource(drop, lib.woodDrop);
+    auto& scrape = addBehaviour<KaymaSesi>(createObject("KaymaSesi"));
+    scrape.ses = createObject("kaymaSes");
+    addSoundSource(scrape.ses, lib.scrape, 0.5f);
     ObjectRef chime = createObject("sira");
     addSoundSource(chime, lib.turnChime);
     ObjectRef dust = createObject("efekt");
@@ -60,11 +64,11 @@ void buildClassicMatch() {
                    // only when the tower has fallen.
                    if (k == 52) setObjectTag(block, "denge");
                    if (bot) bot->blocks.push_back({block, k + 1});
+                   scrape.bloklar.push_back(block);
                });
 
     Quat yaw = quatFromEuler({0, viewYaw, 0});
     buildTurnSign(tableTop + rotateVector(yaw, {3.4f, 0, -0.5f}) + Vec3{0, 1, 0}, viewYaw);
-    buildBalanceCheck(tableTop + Vec3{0, 1, 0}, {16, 4, 16});
 
     addBehaviour<gerihareket2>(buildPushButton("gerihareket2", false));
     ObjectRef forward = buildPushButton("ilerihareket2", true);
@@ -82,6 +86,8 @@ void buildClassicMatch() {
 
     buildBackKey();
     addMusicSwitch();
+    // The result is written on the turn sign, and repeated as the dialog's headline.
+    buildBalanceCheck(tableTop + Vec3{0, 1, 0}, {16, 4, 16}, "SonucYazisi");
     addScreenFade();
 }
 

@@ -104,14 +104,12 @@ void buildFreePlay() {
     buildPushCaption();
     buildReplayButton();
 
-    // The board sinks into this low, wide box only when the tower falls, wherever the
-    // rubble holds it.
-    buildBalanceCheck(axis + Vec3{0, 1.6f, 0}, {40, 4, 40});
-    textWidget("scoretext", {}, placed({0.5f, 0.5f}, {0, -40}, {700, 70}), "", 46, palette::resultText);
-
     buildInstructions(camera.camera);
     buildBackKey();
     addMusicSwitch();
+    // The board sinks into this low, wide box only when the tower falls, wherever the
+    // rubble holds it. The result's label "scoretext" is the dialog's headline.
+    buildBalanceCheck(axis + Vec3{0, 1.6f, 0}, {40, 4, 40}, "scoretext");
     addScreenFade();
     if (autoplayRequested()) addBehaviour<FreePlayAutoplayer>(createObject("FreePlayAutoplayer"));
 }

@@ -119,16 +119,30 @@ tekraroyna& buildReplayButton() {
 void buildTurnSign(Vec3 foot, float yawDegrees) {
     Quat facing = quatFromEuler({0, yawDegrees, 0});
     ObjectRef stand = createObject("tabelaayagi", {}, foot, facing);
+    // A painted board in a wooden frame on two posts, all moving as one: the posts are
+    // long enough to reach into the ground however high the sign rises.
     ObjectRef sign = createObject("scoreboard", stand, {0, 2.0f, 0});
-    setLocalScale(sign, {3.7f, 0.62f, 0.06f});
-    // A plain cream board with dark lettering reads in the shade as well as in the sun.
-    addMesh(sign, Shape::Box, {1.f, 0.97f, 0.88f, 1});
+    ObjectRef frame = createObject("tabelacercevesi", sign, {0, 0, 0.01f});
+    setLocalScale(frame, {3.92f, 0.84f, 0.07f});
+    addMesh(frame, Shape::Box, palette::signFrame, true);
+    // The face is paint, evenly bright whichever way the light falls, so the lettering
+    // reads in the shade as in the sun.
+    ObjectRef face = createObject("tabelayuzu", sign, {0, 0, -0.03f}, quatFromEuler({0, 180, 0}));
+    addSpriteDisplay(face, assets::library().signFace, {3.7f, 0.62f});
+    constexpr float postLength = 6.f;
+    for (float side : {-1.f, 1.f}) {
+        ObjectRef post = createObject(side < 0 ? "tabeladirekSol" : "tabeladirekSag", sign,
+                                      {side * 1.55f, -postLength / 2, 0.09f});
+        setLocalScale(post, {0.12f, postLength, 0.12f});
+        addMesh(post, Shape::Cylinder, palette::signFrame, true);
+    }
     // "scoretext" counts in hundredths of a unit, so its end height 156 sits on the sign
-    // at its end height 2.3.
+    // at its end height 2.3. Printed on the board's face toward the camera, the tower
+    // hides it as it hides the board; the match opens in the player's turn.
     ObjectRef textStand = createObject("tabelayazisi", {}, foot + Vec3{0, 2.3f - 1.56f, 0}, facing);
     setLocalScale(textStand, {0.01f, 0.01f, 0.01f});
-    ObjectRef text = createObject("scoretext", textStand, {0, 126, 0});
-    addWorldText(text, "", 0.36f, palette::darkText);
+    ObjectRef text = createObject("scoretext", textStand, {0, 126, -4.5f}, quatFromEuler({0, 180, 0}));
+    addSurfaceText(text, byLanguage("Sıra Sizde", "It's your turn"), 0.34f, palette::signInk);
 }
 
 Anladımbutonu& buildInstructions(ObjectRef camera) {
@@ -168,20 +182,23 @@ Anladımbutonu& buildInstructions(ObjectRef camera) {
     return dismiss;
 }
 
-void buildBalanceCheck(Vec3 centre, Vec3 size) {
+dengekontrolu& buildBalanceCheck(Vec3 centre, Vec3 size, std::string_view headlineName) {
     const auto& lib = assets::library();
     ObjectRef win = createObject("kazandiniz");
     addSoundSource(win, lib.win);
     ObjectRef lose = createObject("kaybettiniz");
     addSoundSource(lose, lib.lose);
 
-    ObjectRef dialog = imageWidget("SonucDialog", {}, placed({0.5f, 0.5f}, {0, 110}, {460, 210}), lib.panel, palette::panelSlate);
-    textWidget("SonucBaslik", dialog, placed({0.5f, 0}, {0, 16}, {420, 60}), byLanguage("Kule Yıkıldı", "The Tower Fell"), 38,
-               colours::white);
-    ObjectRef again = imageButton("SonucTekrar", dialog, placed({0.5f, 1}, {0, -22}, {260, 80}), lib.button, palette::cream);
+    // A modal card: the dimmed screen under it takes every press that misses the card.
+    ObjectRef dialog = imageWidget("SonucDialog", {}, {{}, {}, {}, {}, true}, {}, palette::scrim);
+    ObjectRef card = imageWidget("SonucKart", dialog, placed({0.5f, 0.5f}, {0, 40}, {560, 320}), lib.panel, palette::cardSlate);
+    ObjectRef headline = textWidget(headlineName, card, placed({0.5f, 0}, {0, 26}, {520, 70}), "", 48, palette::lightText);
+    textWidget("SonucBaslik", card, placed({0.5f, 0}, {0, 100}, {520, 48}), byLanguage("Kule Yıkıldı", "The Tower Fell"), 32,
+               palette::cream);
+    ObjectRef again = imageButton("SonucTekrar", card, placed({0.5f, 1}, {0, -28}, {300, 96}), lib.button, palette::cream);
     addBehaviour<tekraroyna>(again);
-    textWidget("SonucTekrarText", again, placed({0.5f, 0.5f}, {0, -3}, {240, 56}), byLanguage("Tekrar Oyna", "Play Again"), 30,
-            palette::darkText);
+    textWidget("SonucTekrarText", again, placed({0.5f, 0.45f}, {0, 0}, {280, 64}), byLanguage("Tekrar Oyna", "Play Again"), 34,
+               palette::darkText);
     setActive(dialog, false);
 
     ObjectRef volume = createObject("dengekontrolu", {}, centre);
@@ -191,6 +208,15 @@ void buildBalanceCheck(Vec3 centre, Vec3 size) {
     check.kazandiniz = win;
     check.kaybettiniz = lose;
     check.SonucDialog = dialog;
+    check.sonucYazisi = headline;
+    // Every control of the tower scenes and the instructions overlay, should it still be
+    // up; what a scene lacks is not found and left out.
+    for (const char* name : {"gerihareket", "ilerihareket", "gerihareket2", "ilerihareket2", "bloklarihareketettir",
+                             "butonsol", "butonsag", "zoomarti", "zoomeksi", "kamerayiyonlendir", "tekraroyna",
+                             "sesackapat", "AnladimImage", "AnladimText2", "AnladimText3", "AnladimText4", "ok1", "ok2",
+                             "ok3"})
+        if (ObjectRef control = findObject(name)) check.kontroller.push_back(control);
+    return check;
 }
 
 }  // namespace bt::scenes

@@ -9,6 +9,7 @@
 
 namespace bt {
 class Anladımbutonu;
+class dengekontrolu;
 class tekraroyna;
 }  // namespace bt
 
@@ -54,7 +55,9 @@ void buildTurnSign(Vec3 foot, float yawDegrees);
 Anladımbutonu& buildInstructions(ObjectRef camera);
 
 // "dengekontrolu", a trigger box of the given size, its sounds "kazandiniz" and
-// "kaybettiniz", and the result dialog "SonucDialog", inactive until the tower falls.
-void buildBalanceCheck(Vec3 centre, Vec3 size);
+// "kaybettiniz", and the result dialog "SonucDialog", inactive until the tower falls: a
+// card over the dimmed screen with the result as its headline (a text widget named
+// headlineName) and "SonucTekrar". Build it after the scene's controls, which it hides.
+dengekontrolu& buildBalanceCheck(Vec3 centre, Vec3 size, std::string_view headlineName);
 
 }  // namespace bt::scenes

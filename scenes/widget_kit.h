@@ -18,14 +18,18 @@ inline constexpr Colour track{0.1f, 0.1f, 0.14f, 0.7f};    // scrollbar and load
 inline constexpr Colour panelDark{0.08f, 0.09f, 0.13f, 0.75f};  // clock and score panels
 inline constexpr Colour panelSlate{0.16f, 0.2f, 0.28f, 0.9f};   // instructions and result dialog
 inline constexpr Colour lightText{1, 0.97f, 0.9f, 1};
-inline constexpr Colour darkText{0.18f, 0.12f, 0.06f, 1};   // on cream buttons and the turn sign
+inline constexpr Colour darkText{0.18f, 0.12f, 0.06f, 1};   // on cream buttons
+inline constexpr Colour signBoard{1.f, 0.949f, 0.82f, 1};   // the classic turn sign's painted face (its picture)
+inline constexpr Colour signInk{0.2f, 0.1f, 0.05f, 1};
+inline constexpr Colour signFrame{0.5f, 0.3f, 0.15f, 1};    // its wooden frame and posts
 inline constexpr Colour cream{0.98f, 0.86f, 0.55f, 1};      // the tower scenes' buttons
 inline constexpr Colour amber{1, 0.82f, 0.3f, 1};           // the match clock and its star
 inline constexpr Colour gold{1, 0.86f, 0.35f, 1};           // the banked score in the menu
 inline constexpr Colour hurry{0.86f, 0.16f, 0.12f, 0.94f};
 inline constexpr Colour replay{0.95f, 0.55f, 0.15f, 1};
 inline constexpr Colour messageInk{0.14f, 0.18f, 0.28f, 1};
-inline constexpr Colour resultText{1, 0.95f, 0.75f, 1};     // free play's result over the tower
+inline constexpr Colour scrim{0.02f, 0.03f, 0.08f, 0.55f};  // dims the scene under a result card
+inline constexpr Colour cardSlate{0.13f, 0.16f, 0.24f, 1};  // result cards: opaque, so their text always reads
 }  // namespace palette
 
 // A widget at a point of its parent: anchor and pivot given as one point (0..1 from the top left).

@@ -27,14 +27,34 @@ float clampUnit(float v) { return v > 0 ? (v < 1 ? v : 1.0f) : 0.0f; }
 
 float clampSample(float v) { return v > -1 ? (v < 1 ? v : 1.0f) : (v <= -1 ? -1.0f : 0.0f); }
 
-// Runs on the audio thread with the device locked, once per mixed buffer.
-void SDLCALL limitMix(void* limiter, Uint8* stream, int bytes) {
-    auto* l = static_cast<Limiter*>(limiter);
-    const auto frames = static_cast<std::size_t>(bytes) / sizeof(float) / static_cast<std::size_t>(l->channels());
-    l->process(reinterpret_cast<float*>(stream), frames);
-}
+// Under a voice that ducks the others they drop to this gain, quickly, for the loud part
+// of its clip, then come back slowly, as a mix engineer rides the faders under a blast.
+constexpr float kDuckedGain = 0.3f;  // about -10 dB
+constexpr float kDuckAttackSeconds = 0.03f;
+constexpr float kDuckHoldShare = 0.5f;  // of the ducking clip's length
+constexpr float kDuckReleaseSeconds = 0.8f;
 
 }  // namespace
+
+// Runs on the audio thread with the device locked, once per mixed buffer.
+void Mixer::finishMix(void* self, std::uint8_t* stream, int bytes) {
+    auto* mixer = static_cast<Mixer*>(self);
+    Limiter& l = *mixer->limiter_;
+    const auto frames = static_cast<std::size_t>(bytes) / sizeof(float) / static_cast<std::size_t>(l.channels());
+    l.process(reinterpret_cast<float*>(stream), frames);
+    std::lock_guard<std::mutex> guard(mixer->lock_);
+    mixer->mixedFrames_ += frames;
+}
+
+float Mixer::duckGain(std::uint64_t frame) const {
+    if (duckEnd_ == 0 || frame < duckStart_) return 1;
+    const auto rate = static_cast<float>(rate_);
+    const float since = static_cast<float>(frame - duckStart_) / rate;
+    if (since < kDuckAttackSeconds) return 1 + (kDuckedGain - 1) * since / kDuckAttackSeconds;
+    if (frame < duckEnd_) return kDuckedGain;
+    const float after = static_cast<float>(frame - duckEnd_) / rate;
+    return after >= kDuckReleaseSeconds ? 1 : kDuckedGain + (1 - kDuckedGain) * after / kDuckReleaseSeconds;
+}
 
 // Samples in the device's layout, which SDL_mixer plays in place.
 struct Mixer::Clip {
@@ -70,7 +90,7 @@ bool Mixer::open(std::string& message) {
     voices_ = {};
     // The last stage of the mix, after every voice is summed.
     limiter_ = std::make_unique<Limiter>(rate_, channels_);
-    Mix_SetPostMix(&limitMix, limiter_.get());
+    Mix_SetPostMix(&Mixer::finishMix, this);
     open_ = true;
     deviceTaken = true;
     return true;
@@ -110,7 +130,7 @@ ClipId Mixer::addInterleavedClip(std::vector<float> samples) {
     return static_cast<ClipId>(clips_.size());
 }
 
-VoiceId Mixer::play(ClipId clip, bool loop, float volume) {
+VoiceId Mixer::play(ClipId clip, bool loop, float volume, bool ducksOthers) {
     if (!open_ || clip == 0 || clip > clips_.size()) return 0;
     const int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return 0;
@@ -122,6 +142,13 @@ VoiceId Mixer::play(ClipId clip, bool loop, float volume) {
         v.id = id;
         v.volume = clampUnit(volume);
         v.gain = v.target = v.volume;
+        v.ducks = ducksOthers;
+        if (ducksOthers) {
+            const Clip& c = *clips_[clip - 1];
+            const auto frames = c.interleaved.size() / static_cast<std::size_t>(channels_);
+            duckStart_ = mixedFrames_;
+            duckEnd_ = mixedFrames_ + static_cast<std::uint64_t>(static_cast<float>(frames) * kDuckHoldShare) + 1;
+        }
     }
     // The gain stage must be in place before the first buffer of the voice is mixed.
     Mix_RegisterEffect(channel, &Mixer::applyGain, nullptr, this);
@@ -261,7 +288,8 @@ void Mixer::applyGain(int channel, void* stream, int bytes, void* self) {
         } else if (v.gain > v.target) {
             v.gain = std::max(v.gain - v.step, v.target);
         }
-        for (int c = 0; c < channels; ++c) samples[f * channels + c] *= v.gain;
+        const float g = v.ducks ? v.gain : v.gain * mixer->duckGain(mixer->mixedFrames_ + static_cast<std::uint64_t>(f));
+        for (int c = 0; c < channels; ++c) samples[f * channels + c] *= g;
     }
     if (v.gain > 0 || v.held || v.pending == Pending::None) return;
     // The fade-out is complete: hold or end the voice. Halting here would free this

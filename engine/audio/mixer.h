@@ -41,8 +41,9 @@ public:
     std::vector<float> interleave(const std::vector<float>& monoSamples) const;
     ClipId addInterleavedClip(std::vector<float> samples);
     // Starts a new voice at the clip's start, volume 0..1. 0 when closed, the clip
-    // is unknown or every voice is busy.
-    VoiceId play(ClipId clip, bool loop, float volume);
+    // is unknown or every voice is busy. A voice that ducks the others lowers every other
+    // voice by about 10 dB through the first half of its clip, then lets them back up.
+    VoiceId play(ClipId clip, bool loop, float volume, bool ducksOthers = false);
     // Fades out, then holds the voice where it is.
     void pause(VoiceId voice);
     // Fades a paused voice back in from where it was held.
@@ -72,11 +73,15 @@ private:
         float volume = 0;    // asked for; restored by resume()
         Pending pending = Pending::None;
         bool held = false;   // paused once its fade-out finished
+        bool ducks = false;  // lowers the others while it is loud
     };
 
     struct Clip;
 
     static void applyGain(int channel, void* stream, int bytes, void* self);
+    static void finishMix(void* self, std::uint8_t* stream, int bytes);
+    // The others' gain at a mixed frame under the last ducking voice; call under lock_.
+    float duckGain(std::uint64_t frame) const;
     void glideTo(Voice& voice, float target) const;
     int channelOf(VoiceId voice) const;
 
@@ -91,6 +96,8 @@ private:
     std::unique_ptr<Limiter> limiter_;
     mutable std::mutex lock_;
     std::array<Voice, kVoices> voices_{};
+    std::uint64_t mixedFrames_ = 0;  // frames mixed since the device opened
+    std::uint64_t duckStart_ = 0, duckEnd_ = 0;  // mixed frames; no ducking yet while duckEnd_ is 0
 };
 
 }  // namespace bt::audio

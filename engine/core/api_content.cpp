@@ -80,13 +80,14 @@ SoundClip registerSound(std::string name, std::function<std::vector<float>(int r
     return Engine::running() ? Engine::current().assets().addSound(std::move(name), std::move(synthesise)) : SoundClip{};
 }
 
-void addSoundSource(ObjectRef object, SoundClip clip, float volume, bool loop, bool playOnCreate) {
+void addSoundSource(ObjectRef object, SoundClip clip, float volume, bool loop, bool playOnCreate, bool ducksOthers) {
     if (engine::Object* o = get(object)) {
         o->sound = engine::SoundPart{};
         o->sound->clip = clip;
         o->sound->volume = volume;
         o->sound->loop = loop;
         o->sound->playOnCreate = playOnCreate;
+        o->sound->ducksOthers = ducksOthers;
     }
 }
 
@@ -117,6 +118,11 @@ void addWorldText(ObjectRef object, std::string utf8, float worldHeight, Colour 
 
 void setTextCrossfade(ObjectRef object, float seconds) {
     if (engine::Object* o = get(object); o && o->text) o->text->crossfade = std::max(0.f, seconds);
+}
+
+void addSurfaceText(ObjectRef object, std::string utf8, float worldHeight, Colour colour) {
+    if (engine::Object* o = get(object))
+        o->text = engine::TextPart{std::move(utf8), 24, colour, TextAlign::Centre, true, worldHeight, 0, {}, -1, true};
 }
 
 void addImage(ObjectRef object, Sprite sprite, Colour colour) {

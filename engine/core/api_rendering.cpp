@@ -31,6 +31,10 @@ void setSelectionOutline(ObjectRef object) {
     if (Engine::running()) eng().frames().outlined = object;
 }
 
+void leaveFadingCopy(ObjectRef object, float seconds) {
+    if (Engine::running()) eng().frames().addFadingCopy(object, seconds);
+}
+
 void setDisplayedSprite(ObjectRef object, Sprite sprite) {
     engine::Object* o = get(object);
     if (!o || !o->sprite || o->sprite->sprite == sprite) return;

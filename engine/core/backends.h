@@ -35,7 +35,7 @@ public:
     // A clip of samples from prepareClip, 0 for none.
     virtual std::uint32_t addClip(std::vector<float> prepared) = 0;
     // A voice playing clip, 0 for none; every call on voice 0 or an ended voice does nothing.
-    virtual std::uint32_t play(std::uint32_t clip, bool loop, float volume) = 0;
+    virtual std::uint32_t play(std::uint32_t clip, bool loop, float volume, bool ducksOthers) = 0;
     virtual void pause(std::uint32_t voice) = 0;
     virtual void resume(std::uint32_t voice) = 0;
     virtual void stop(std::uint32_t voice) = 0;
@@ -58,7 +58,7 @@ class NullSpeaker final : public Speaker {
 public:
     std::vector<float> prepareClip(const Synth&) const override { return {}; }
     std::uint32_t addClip(std::vector<float>) override { return 0; }
-    std::uint32_t play(std::uint32_t, bool, float) override { return 0; }
+    std::uint32_t play(std::uint32_t, bool, float, bool) override { return 0; }
     void pause(std::uint32_t) override {}
     void resume(std::uint32_t) override {}
     void stop(std::uint32_t) override {}

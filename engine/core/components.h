@@ -45,6 +45,7 @@ struct SoundPart {
     float volume = 1.f;
     bool loop = false;
     bool playOnCreate = false;
+    bool ducksOthers = false;
     bool playing = false;
     bool paused = false;
     std::uint32_t voice = 0;
@@ -74,6 +75,7 @@ struct TextPart {
     float crossfade = 0;
     std::string before;     // the text it fades from
     double changedAt = -1;  // the clock when that fade began
+    bool onSurface = false;  // with worldHeight: printed on the object's face, hidden by what stands before it
 };
 
 struct ImagePart {

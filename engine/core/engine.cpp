@@ -35,6 +35,7 @@ bool Engine::loadNow(int index) {
     world_.clear();
     bodies_.reset();
     frames_.clearScreenDraws();
+    frames_.clearFadingCopies();
     services_.ads().endScene();
     scenes_.entered(index);
     emit("scene", Trace::Event().integer("index", index).str("name", scenes_.name(index)));

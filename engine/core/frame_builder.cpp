@@ -12,7 +12,24 @@ namespace bt::engine {
 
 namespace {
 glm::vec4 toGlm(Colour c) { return {c.r, c.g, c.b, c.a}; }
+
+// Each object its own piece of wood, the same in every frame and run.
+float grainOf(ObjectRef r) {
+    std::uint32_t h = r.slot * 0x9e3779b9U;
+    h ^= h >> 15;
+    h *= 0x2c1b3c6dU;
+    h ^= h >> 12;
+    return static_cast<float>(h >> 8) / static_cast<float>(1U << 24);
+}
 }  // namespace
+
+void FrameBuilder::addFadingCopy(ObjectRef r, float seconds) {
+    const Object* o = world_.get(r);
+    if (!o || !o->mesh || !(seconds > 0)) return;
+    fading_.push_back({{static_cast<render::Mesh>(o->mesh->shape), world_.worldMatrix(r), toGlm(o->mesh->colour), o->mesh->wood,
+                        grainOf(r)},
+                       time_.clock, seconds});
+}
 
 void FrameBuilder::build(render::Frame& frame) {
     frame.clearColour = toGlm(sky_);
@@ -37,7 +54,7 @@ void FrameBuilder::build(render::Frame& frame) {
         if (!o || !world_.activeInScene(r)) continue;
         if (o->mesh) {
             frame.meshes.push_back({static_cast<render::Mesh>(o->mesh->shape), world_.worldMatrix(r),
-                                    toGlm(o->mesh->colour), o->mesh->wood});
+                                    toGlm(o->mesh->colour), o->mesh->wood, grainOf(r)});
             if (r == outlined) frame.outlined.push_back(frame.meshes.back());
         }
         if (o->sprite && o->sprite->visible && o->sprite->sprite.id) {
@@ -76,7 +93,10 @@ void FrameBuilder::build(render::Frame& frame) {
                 if (words->empty() || strength <= 0) continue;
                 glm::vec4 colour = toGlm(t.colour);
                 colour.a *= strength;
-                if (t.worldHeight > 0) {
+                if (t.worldHeight > 0 && t.onSurface) {
+                    glm::mat4 m = glm::translate(glm::mat4(1.f), world_.worldPosition(r)) * glm::mat4_cast(world_.worldRotation(r));
+                    frame.surfaceTexts.push_back({m, *words, t.worldHeight, colour});
+                } else if (t.worldHeight > 0) {
                     glm::vec4 clip = viewProj * glm::vec4(world_.worldPosition(r), 1.f);
                     if (clip.w <= 0.05f) continue;
                     glm::vec3 ndc = glm::vec3(clip) / clip.w;
@@ -92,6 +112,13 @@ void FrameBuilder::build(render::Frame& frame) {
                 }
             }
         }
+    }
+    std::erase_if(fading_, [this](const FadingCopy& f) { return time_.clock - f.from >= f.seconds; });
+    for (const FadingCopy& f : fading_) {
+        render::MeshDraw m = f.mesh;
+        // Kept just under whole from the first frame: a copy always reads as fading.
+        m.colour.a = std::min(0.99f, 1.f - static_cast<float>(time_.clock - f.from) / f.seconds);
+        frame.meshes.push_back(m);
     }
     // Desktop players can hold the hold buttons with keys; once they have used the
     // keyboard, say which, small, in a corner (a phone never shows it).

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace bt::render { struct Frame; }
+#include "engine/render/frame.h"
 
 namespace bt::engine {
 
@@ -30,6 +30,11 @@ public:
     void addScreenDraw(Rect rect, Sprite sprite) { screenDraws_.push_back({rect, sprite, drawTint, drawOrder}); }
     void clearScreenDraws() { screenDraws_.clear(); }
 
+    // A copy of the object's mesh as it looks now, fading out over seconds; display only.
+    void addFadingCopy(ObjectRef object, float seconds);
+    // A new scene shows nothing of the last one.
+    void clearFadingCopies() { fading_.clear(); }
+
     // The object whose mesh carries the selection outline; none draws none. A handle
     // from an earlier scene reads as none, so a scene load clears it by itself.
     ObjectRef outlined;
@@ -48,6 +53,8 @@ private:
     const LocalAds& ads_;
     const FrameClock& time_;
     std::vector<ScreenDraw> screenDraws_;
+    struct FadingCopy { render::MeshDraw mesh; double from; float seconds; };
+    std::vector<FadingCopy> fading_;
     glm::vec3 lightDirection_{-0.4f, -1.f, 0.3f};
     Colour sky_{0.55f, 0.7f, 0.85f, 1.f};
 };

@@ -11,7 +11,7 @@ public:
     explicit MixerSpeaker(audio::Mixer& mixer) : mixer_(mixer) {}  // open, and outliving the speaker
     std::vector<float> prepareClip(const Synth& synth) const override;
     std::uint32_t addClip(std::vector<float> prepared) override;
-    std::uint32_t play(std::uint32_t clip, bool loop, float volume) override;
+    std::uint32_t play(std::uint32_t clip, bool loop, float volume, bool ducksOthers) override;
     void pause(std::uint32_t voice) override;
     void resume(std::uint32_t voice) override;
     void stop(std::uint32_t voice) override;

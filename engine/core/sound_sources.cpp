@@ -16,7 +16,7 @@ void SoundSources::play(ObjectRef ref) {
     } else {
         if (s.voice) speaker_.stop(s.voice);
         s.voice = 0;
-        if (std::uint32_t clip = assets_.clip(s.clip)) s.voice = speaker_.play(clip, s.loop, s.volume);
+        if (std::uint32_t clip = assets_.clip(s.clip)) s.voice = speaker_.play(clip, s.loop, s.volume, s.ducksOthers);
     }
     s.playing = true;
     s.paused = false;

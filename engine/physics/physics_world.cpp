@@ -61,6 +61,7 @@ struct PhysicsWorld::Impl {
         bool enabled = true;
         glm::vec3 queuedMove{0.f};
         glm::vec3 moveEachStep{0.f};
+        bool carried = false;  // the last internal step moved it by a push
         std::unique_ptr<btBoxShape> shape;
         std::unique_ptr<btDefaultMotionState> motion;
         std::unique_ptr<btCollisionObject> object;
@@ -203,9 +204,41 @@ struct PhysicsWorld::Impl {
         return true;
     }
 
+    // Whether the body's bounds meet another solid collider's. Bounds, not contact points:
+    // blocks built at rest have none until something moves, yet they touch.
+    bool touchesAnything(const Body& body) {
+        const btBroadphaseProxy* self = body.object->getBroadphaseHandle();
+        const btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < pairs.size(); ++i) {
+            const btBroadphasePair& pair = pairs[i];
+            if (pair.m_pProxy0 != self && pair.m_pProxy1 != self) continue;
+            const btBroadphaseProxy* other = pair.m_pProxy0 == self ? pair.m_pProxy1 : pair.m_pProxy0;
+            if (bodyOf(static_cast<const btCollisionObject*>(other->m_clientObject)).kind != BodyKind::Trigger) return true;
+        }
+        return false;
+    }
+
+    // A pushed dynamic body clear of everything is no longer carried: it leaves at the
+    // push's speed and falls like any other. True when it was let go.
+    bool letGoWhenClear(Body& body) {
+        btRigidBody* rigid = body.rigid();
+        if (body.kind != BodyKind::Dynamic || !rigid || touchesAnything(body)) return false;
+        if (body.carried) {
+            const glm::vec3 v = body.moveEachStep / static_cast<float>(tuning::stepSeconds);
+            rigid->setLinearVelocity({v.x, rigid->getLinearVelocity().y(), v.z});
+            rigid->activate(true);
+        }
+        body.carried = false;
+        return true;
+    }
+
     static void beforeInternalStep(btDynamicsWorld* dynamics, btScalar) {
         Impl& self = *static_cast<Impl*>(dynamics->getWorldUserInfo());
-        for (Body* body : self.moving) {
+        auto& moving = self.moving;
+        moving.erase(std::remove_if(moving.begin(), moving.end(), [&self](Body* b) { return self.letGoWhenClear(*b); }),
+                     moving.end());
+        for (Body* body : moving) {
+            body->carried = true;
             btTransform transform = body->object->getWorldTransform();
             transform.setOrigin(transform.getOrigin() + toBt(body->moveEachStep));
             if (body->kind != BodyKind::Dynamic) self.wakeTouching(*body);
@@ -296,7 +329,10 @@ struct PhysicsWorld::Impl {
         moving.clear();
         for (auto& entry : bodies) {
             Body& body = *entry.second;
-            if (body.queuedMove == glm::vec3(0.f)) continue;
+            if (body.queuedMove == glm::vec3(0.f)) {
+                body.carried = false;
+                continue;
+            }
             body.moveEachStep = body.queuedMove / static_cast<float>(steps);
             body.queuedMove = glm::vec3(0.f);
             moving.push_back(&body);

@@ -112,11 +112,12 @@ void fireball(const EffectDraw& e, const Cloud& cloud, std::vector<Particle>& ou
     for (int i = 0; i < cloud.count(fireCount); ++i) {
         Scatter s(e.position, 100 + i);
         const glm::vec3 d = s.direction();
-        const float reach = s.between(0.3f, 1.6f) + cloud.spread;
+        // Big enough to fill a good part of a phone's screen from where the camera stands.
+        const float reach = s.between(0.8f, 3.8f) + cloud.spread;
         const float heat = glm::clamp(0.2f + t * 1.6f + s.between(-0.2f, 0.2f), 0.f, 1.f);
         Particle p;
-        p.position = e.position + d * reach * easeOut(t) + glm::vec3(0, 0.8f * t, 0);
-        p.radius = s.between(0.3f, 0.65f) * (0.6f + t);
+        p.position = e.position + d * reach * easeOut(t) + glm::vec3(0, 1.8f * t, 0);
+        p.radius = s.between(0.75f, 1.6f) * (0.6f + t);
         const glm::vec3 glowing =
             heat < 0.5f ? glm::mix(white, orange, heat * 2.f) : glm::mix(orange, red, heat * 2.f - 1.f);
         p.colour = glm::vec4(glowing, cloud.opacity(0.45f * (1.f - t * t)));
@@ -166,6 +167,16 @@ void debris(const EffectDraw& e, std::vector<Particle>& out) {
 }
 
 }  // namespace
+
+float blastFlash(const std::vector<EffectDraw>& effects) {
+    float flash = 0.f;
+    for (const EffectDraw& e : effects) {
+        if (e.kind != EffectKind::Explosion || !(e.age >= 0.f) || e.age >= flashSeconds) continue;
+        const float left = 1.f - e.age / flashSeconds;
+        flash = std::max(flash, 0.85f * left * left);
+    }
+    return flash;
+}
 
 std::vector<Particle> effectParticles(const EffectDraw& effect) { return effectParticles(std::vector{effect}); }
 

@@ -23,7 +23,8 @@ struct MeshDraw {
     Mesh mesh = Mesh::Box;
     glm::mat4 model{1.f};
     glm::vec4 colour{1.f};
-    bool wood = false;  // colour tints a procedural wood grain
+    bool wood = false;  // colour tints a procedural wood grain; opacity below 1 dissolves it
+    float grain = 0;    // 0..1: which piece of wood it was cut from (where its rings lie, their turn, a tint)
     bool operator==(const MeshDraw&) const = default;
 };
 
@@ -33,6 +34,15 @@ struct SpriteDraw {
     TextureId texture = 0;
     glm::vec4 tint{1.f};
     bool operator==(const SpriteDraw&) const = default;
+};
+
+// A text printed in the world, facing its own +z like a sprite; lineHeight in world units.
+struct SurfaceTextDraw {
+    glm::mat4 model{1.f};
+    std::string text;
+    float lineHeight = 0.1f;
+    glm::vec4 colour{1.f};
+    bool operator==(const SurfaceTextDraw&) const = default;
 };
 
 enum class EffectKind : std::uint8_t { Dust, Explosion };
@@ -93,6 +103,7 @@ struct Frame {
     std::vector<MeshDraw> meshes;
     std::vector<MeshDraw> outlined;  // also in meshes; they get the selection outline
     std::vector<SpriteDraw> sprites;
+    std::vector<SurfaceTextDraw> surfaceTexts;
     std::vector<EffectDraw> effects;
     std::vector<UiDraw> ui;  // after the 3D scene, in order
     // Equal frames look the same on the same screen: textures never change once made.

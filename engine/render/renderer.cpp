@@ -177,6 +177,7 @@ struct LitProgram {
     ShaderProgram program;
     int model = -1, normalMatrix = -1, viewProjection = -1, lightMatrix = -1, scale = -1, normalOffset = -1;
     int colour = -1, shadows = -1, toLight = -1, fillFrom = -1, camera = -1, shadowMap = -1, haze = -1, hazeRange = -1;
+    int grain = -1;
 
     // defines: lines put before both stages' bodies to pick the variant.
     bool build(const char* name, const std::string& defines, std::string& message) {
@@ -200,6 +201,7 @@ struct LitProgram {
         shadowMap = program.uniform("uShadowMap");
         haze = program.uniform("uHaze");
         hazeRange = program.uniform("uHazeRange");
+        grain = program.uniform("uGrain");
         return true;
     }
 };
@@ -464,6 +466,7 @@ void Renderer::draw(const Frame& frame, int width, int height) {
     gl::DepthMask(GL_FALSE);
     gl::Disable(GL_CULL_FACE);
     drawSprites(frame, viewProjection);
+    drawSurfaceTexts(frame, viewProjection);
     drawEffects(frame, viewProjection);
     if (gpu_->later[Gpu::outlines].state == LaterProgram::State::Ready) {
         gpu_->outline.draw(frame.outlined, viewProjection, frame.camera, height, [this](Mesh m) {
@@ -472,6 +475,7 @@ void Renderer::draw(const Frame& frame, int width, int height) {
         });
     }
     gl::Disable(GL_DEPTH_TEST);
+    drawFlash(frame, width, height);
     drawUi(frame, width, height);
     gl::DepthMask(GL_TRUE);
     gl::Disable(GL_BLEND);
@@ -582,6 +586,7 @@ void Renderer::drawMeshes(const Frame& frame, const glm::mat4& viewProjection, c
         gl::UniformMatrix3fv(at.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         gl::Uniform3fv(at.scale, 1, glm::value_ptr(scale));
         gl::Uniform4fv(at.colour, 1, glm::value_ptr(m.colour));
+        if (at.grain >= 0) gl::Uniform1f(at.grain, m.grain);
         const MeshBuffers& b = gpu_->mesh(m.mesh);
         gl::BindVertexArray(b.vao);
         gl::DrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_SHORT, nullptr);
@@ -648,6 +653,28 @@ void Renderer::drawSprites(const Frame& frame, const glm::mat4& viewProjection) 
     }
 }
 
+void Renderer::drawSurfaceTexts(const Frame& frame, const glm::mat4& viewProjection) {
+    if (frame.surfaceTexts.empty()) return;
+    // Rasterised once at a size that stays sharp on a large phone screen, then scaled to
+    // its line height in the world.
+    constexpr float rasterPixels = 96;
+    gpu_->image.use();
+    gl::Uniform1i(gpu_->imageSampler, 0);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindVertexArray(gpu_->quadVao);
+    const glm::mat4 toUnit = glm::scale(glm::translate(glm::mat4(1.f), glm::vec3(0.5f, 0.5f, 0)), glm::vec3(-1, -1, 1));
+    for (const SurfaceTextDraw& s : frame.surfaceTexts) {
+        UiDraw line{UiDraw::Kind::Text, 0, 0, 0, 0, glm::vec4(1.f), 0, s.text, rasterPixels, Align::Centre};
+        const TextCache::Entry* picture = textPicture(line);
+        if (!picture) continue;
+        const Texture texture = glTexture(picture->texture);
+        const float perPixel = s.lineHeight / rasterPixels;
+        const glm::mat4 size = glm::scale(glm::mat4(1.f), glm::vec3(static_cast<float>(picture->width) * perPixel,
+                                                                    static_cast<float>(picture->height) * perPixel, 1));
+        if (texture.name) drawImage(texture, viewProjection * s.model * size * toUnit, s.colour);
+    }
+}
+
 void Renderer::drawEffects(const Frame& frame, const glm::mat4& viewProjection) {
     if (gpu_->later[Gpu::particles].state != LaterProgram::State::Ready) return;
     std::vector<Particle> particles = effectParticles(frame.effects);
@@ -684,6 +711,20 @@ const TextCache::Entry* Renderer::textPicture(const UiDraw& text) {
     if (picture.empty()) return nullptr;
     textCache_.insert(text.text, text.fontPixels, text.align, {upload(picture), picture.width, picture.height});
     return textCache_.find(text.text, text.fontPixels, text.align);
+}
+
+// The blast's flash lies over the scene and under the interface, which stays readable.
+void Renderer::drawFlash(const Frame& frame, int width, int height) {
+    const float flash = blastFlash(frame.effects);
+    if (!(flash > 0.f)) return;
+    gpu_->image.use();
+    gl::Uniform1i(gpu_->imageSampler, 0);
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindVertexArray(gpu_->quadVao);
+    const glm::mat4 screen = glm::ortho(0.f, static_cast<float>(width), static_cast<float>(height), 0.f, -1.f, 1.f);
+    const Texture white{gpu_->white, glm::vec2(1.f)};
+    drawImage(white, glm::scale(screen, glm::vec3(static_cast<float>(width), static_cast<float>(height), 1)),
+              glm::vec4(1.f, 0.96f, 0.86f, flash));
 }
 
 void Renderer::drawUi(const Frame& frame, int width, int height) {

@@ -60,6 +60,8 @@ private:
     void drawSky(const Frame& frame, const glm::mat4& viewProjection);
     void drawSprites(const Frame& frame, const glm::mat4& viewProjection);
     void drawEffects(const Frame& frame, const glm::mat4& viewProjection);
+    void drawSurfaceTexts(const Frame& frame, const glm::mat4& viewProjection);
+    void drawFlash(const Frame& frame, int width, int height);
     void drawUi(const Frame& frame, int width, int height);
     struct Texture {
         unsigned name = 0;          // the OpenGL texture; 0 for none

@@ -12,9 +12,9 @@ uniform vec3 uFillFrom;
 uniform vec3 uCamera;
 vec3 ambient(vec3 n) {
     vec3 sky = mix(vec3(0.34, 0.31, 0.27), vec3(0.50, 0.54, 0.62), n.y * 0.5 + 0.5);
-    return sky + vec3(0.26, 0.27, 0.30) * max(dot(n, uFillFrom), 0.0);
+    return sky + vec3(0.13, 0.135, 0.15) * max(dot(n, uFillFrom), 0.0);
 }
-const vec3 sunColour = vec3(0.80, 0.77, 0.70);
+const vec3 sunColour = vec3(0.95, 0.91, 0.83);
 
 // Hue-keeping shoulder: a bright colour is scaled down as a whole instead of clipped
 // channel by channel, which would turn sunlit wood yellow.
@@ -102,6 +102,7 @@ flat in vec3 vSunlit;
 in vec3 vNormal;
 #endif
 uniform vec4 uColour;
+uniform float uGrain;
 uniform int uShadows;
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uScale;
@@ -139,9 +140,14 @@ float noise(vec3 x) {
 }
 
 // Growth rings around a trunk that runs along the block's length (its x axis), cut
-// off-centre as planks are, with fine fibres along the length.
+// off-centre as planks are, with fine fibres along the length. Every block is cut from its
+// own place in its own trunk (uGrain): the rings' centre, their turn and where along the
+// trunk it lies differ, and the wood is a shade warmer or paler.
 vec3 woodGrain(vec3 p) {
-    vec2 q = p.yz + vec2(0.83, 0.47);
+    float turn = uGrain * 6.2831853;
+    vec2 cut = vec2(0.6 + 0.5 * fract(uGrain * 7.13), 0.3 + 0.4 * fract(uGrain * 3.71));
+    vec2 q = mat2(cos(turn), sin(turn), -sin(turn), cos(turn)) * p.yz + cut;
+    p.x += uGrain * 5.0;
     float wobble = noise(p * vec3(0.9, 3.0, 3.0));
     float ring = fract(length(q) * 11.0 + wobble * 1.6);
     float late = smoothstep(0.55, 0.95, ring) * (1.0 - smoothstep(0.95, 1.0, ring));
@@ -150,16 +156,19 @@ vec3 woodGrain(vec3 p) {
     float fibre = noise(vec2(p.x * 3.0, p.y * 70.0 + p.z * 97.0));
     vec3 early = vec3(0.90, 0.72, 0.48);
     vec3 dark = vec3(0.64, 0.43, 0.24);
-    return mix(early, dark, clamp(0.75 * late + 0.3 * fibre - 0.05, 0.0, 1.0));
+    vec3 tint = mix(vec3(1.05, 1.0, 0.93), vec3(0.95, 0.96, 1.02), fract(uGrain * 11.3));
+    return tint * mix(early, dark, clamp(0.75 * late + 0.3 * fibre - 0.05, 0.0, 1.0));
 }
 
-// One hardware-filtered tap: the linear compare already blends the four nearest
-// texels, soft enough at this map size and a quarter of the lookups.
+// Two hardware-filtered taps a texel apart across the diagonal: each linear
+// compare blends its four nearest texels, so a shadow's edge fades over about two
+// texels instead of stepping, at half the cost of four taps.
 float sunlight() {
     if (uShadows == 0) return 1.0;
     vec3 s = vLight;
     if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
-    return texture(uShadowMap, s);
+    vec3 d = vec3(vec2(0.5, -0.5) / vec2(textureSize(uShadowMap, 0)), 0.0);
+    return 0.5 * (texture(uShadowMap, s - d) + texture(uShadowMap, s + d));
 }
 
 // Darkens a thin band along a box's edges so that blocks stacked face to face still
@@ -173,6 +182,13 @@ float edgeShade(vec3 p) {
 }
 
 void main() {
+    // A fading mesh dissolves pixel by pixel in a fine scatter, drawn solid with the rest.
+    float opacity = uColour.a;
+    if (opacity < 1.0) {
+        float scatter = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+        if (opacity <= scatter) discard;
+        opacity = 1.0;
+    }
     vec3 albedo = uColour.rgb;
 #ifdef WOOD
     albedo *= woodGrain(vGrain) * edgeShade(vGrain);
@@ -210,7 +226,7 @@ void main() {
     // Far away the scene thins into the haze of the horizon, fully before the ground
     // ends, so its edge never shows against the sky.
     float haze = smoothstep(uHazeRange.x, uHazeRange.y, length(vToEye.xz));
-    fragColour = vec4(mix(shown, uHaze, haze) * uColour.a, uColour.a);
+    fragColour = vec4(mix(shown, uHaze, haze) * opacity, opacity);
 }
 )";
 

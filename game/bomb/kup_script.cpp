@@ -1,6 +1,7 @@
 #include "game/bomb/kup_script.h"
 
 #include "game/bomb/yeni_oyun_pc_scripti.h"
+#include "game/tower_floors.h"
 #include "platform/log.h"
 #include "platform/rendering.h"
 #include "platform/sound.h"
@@ -51,6 +52,7 @@ void KupScript::onContact(ObjectRef other) {
     playSound(tahtaDusmeSes);
     y = spawnCopy(efekt, position(self()), rotation(efektNeredenCikacak));
     moveAlongOwnAxes(y, {0, 0, 1});
+    leaveFadingCopy(self(), landedBlockFadeSeconds);
     removeObject(self());
 }
 

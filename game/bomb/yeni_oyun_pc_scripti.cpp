@@ -28,6 +28,12 @@ constexpr float aceleEtKapali = 999999;  // the hurry-up clock while the compute
 constexpr float saniyeDonus = 75;        // degrees a second the turn buttons swing the view
 constexpr float saniyeItme = 2;          // units a second a pushed block slides
 constexpr int menuSahnesi = 0;
+// Nearer the rig's axis than this, the offset to a block gives it no direction to turn
+// to: only a floor's middle block comes so near (every other block stands a full block
+// spacing, 0.61, off the axis), and its few millimetres of sway would swing the rig by
+// half a turn from one frame to the next. Half the spacing keeps every side block
+// followed from its first frame, and a pushed middle block from its first 0.15 s out.
+constexpr float yonsuzUzaklik = 0.3f;
 }  // namespace
 
 void YeniOyunPcScripti::onCreate() {
@@ -215,7 +221,8 @@ void YeniOyunPcScripti::kameraBak(ObjectRef blok) {
     Vec3 p{b.x, k.y, b.z};
     targetPoint = p - k;
     Quat simdiki = rotation(Kamera);
-    targetRotation = rotationLookingAlong(-targetPoint, {0, 1, 0}, simdiki);
+    targetRotation =
+        targetPoint.length() < yonsuzUzaklik ? simdiki : rotationLookingAlong(-targetPoint, {0, 1, 0}, simdiki);
     setRotation(Kamera, slerp(simdiki, targetRotation, 2 * frameTime()));
 }
 

@@ -79,7 +79,9 @@ Routine ClassicAutoplayer::play() {
         releaseAsPlayer(forward);
     }
     co_await waitSeconds(replayAfter);
-    tap(replay);
+    // A fallen tower's result dialog hides the replay button and offers its own.
+    ObjectRef again = findObject("SonucTekrar");
+    tap(again ? again : replay);
 }
 
 }  // namespace bt

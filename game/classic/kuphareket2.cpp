@@ -154,6 +154,7 @@ void kuphareket2::bloksil() {
     ObjectRef dust = spawnCopy(efekt, position(self()), rotation(blokneredencikacak));
     moveAlongOwnAxes(dust, {0, 0, 1});
     T::playsayi = 0;
+    leaveFadingCopy(self(), landedBlockFadeSeconds);
     removeObject(self());
 }
 

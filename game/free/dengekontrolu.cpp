@@ -34,6 +34,8 @@ void dengekontrolu::onVolumeEntered(ObjectRef other) {
         if (tekraroyna::kazandinizses == 1) playSound(kaybettiniz);
     }
     tekraroyna::ikiblokdusmekontrolu = -100;
+    setWidgetText(sonucYazisi, widgetText(findObject("scoretext")));
+    for (ObjectRef k : kontroller) setActive(k, false);
 
     // Every fifth game end, of any mode, is due an interstitial.
     int gameEnds = countGameEnd();

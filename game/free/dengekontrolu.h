@@ -5,6 +5,7 @@
 #include "platform/behaviour.h"
 
 #include <string>
+#include <vector>
 
 namespace bt {
 
@@ -20,6 +21,8 @@ private:
 
 public:
     ObjectRef SonucDialog;  // the result dialog, inactive until a game ends
+    ObjectRef sonucYazisi;  // the dialog's headline: the result written to "scoretext"
+    std::vector<ObjectRef> kontroller;  // the scene's controls, hidden under the dialog
 
     void onCreate() override;
     void onVolumeEntered(ObjectRef other) override;

@@ -80,7 +80,9 @@ Routine FreePlayAutoplayer::play() {
         releaseAsPlayer(forward_);
     }
     co_await waitSeconds(replayAfter);
-    tap(replay_);
+    // The fallen tower's result dialog hides the replay button and offers its own.
+    ObjectRef again = findObject("SonucTekrar");
+    tap(again ? again : replay_);
 }
 
 }  // namespace bt

@@ -39,6 +39,7 @@ void registerLibrary() {
     lib.button = picture("button", buttonPicture);
     lib.panel = picture("panel", panelPicture);
     lib.notificationPanel = picture("notificationPanel", notificationPanelPicture);
+    lib.signFace = picture("signFace", signFacePicture);
     lib.close = picture("close", closeButtonPicture);
     lib.hand = picture("el", handPicture);
     lib.promoFirst = picture("Vendrik", cupsGamePicture);
@@ -54,6 +55,8 @@ void registerLibrary() {
     lib.explosion = sound("explosion", Sound::Explosion);
     lib.win = sound("win", Sound::Win);
     lib.lose = sound("lose", Sound::Lose);
+    lib.scrape = sound("scrape", Sound::Scrape);
+    lib.matchEnd = sound("matchEnd", Sound::MatchEnd);
     lib.music = sound("music", Sound::Music);
 }
 

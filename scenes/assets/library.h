@@ -10,12 +10,12 @@ struct Library {
     Sprite musicOn, musicOff;
     Sprite flagTr, flagEn, lettersTr, lettersEn;
     Sprite arrowLeft, arrowRight, turnLeft, turnRight, zoomIn, zoomOut, hintArrow, back;
-    Sprite button, panel, notificationPanel, close;
+    Sprite button, panel, notificationPanel, signFace, close;
     Sprite hand;
     Sprite promoFirst, promoSecond;  // the two promoted games
     Sprite fade;
     Sprite bombClock;
-    content::SoundClip woodKnock, woodDrop, click, turnChime, tickingAlarm, explosion, win, lose, music;
+    content::SoundClip woodKnock, woodDrop, click, turnChime, tickingAlarm, explosion, win, lose, scrape, matchEnd, music;
 };
 
 // Registers everything with the engine; call once, before any scene is built.

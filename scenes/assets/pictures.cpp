@@ -402,6 +402,13 @@ content::Picture notificationPanelPicture() {
     return canvas.picture();
 }
 
+content::Picture signFacePicture() {
+    Canvas canvas(512, 86);
+    canvas.fill(roundedBox({0.f, 0.f}, {512.f, 86.f}, 6.f), rgb(0xD9C7A0));
+    canvas.fill(roundedBox({6.f, 6.f}, {506.f, 80.f}, 4.f), rgb(0xFFF2D1));
+    return canvas.picture();
+}
+
 content::Picture closeButtonPicture() {
     Canvas canvas(96, 96);
     const Point centre{48.f, 45.f};

@@ -28,6 +28,7 @@ content::Picture hintArrowPicture();  // 128x128: a yellow arrow pointing right,
 content::Picture buttonPicture();             // 256x96 white rounded button with a lip, to be tinted
 content::Picture panelPicture();              // 512x384 white rounded panel, to be tinted
 content::Picture notificationPanelPicture();  // 512x192 white rounded panel on a soft shadow
+content::Picture signFacePicture();           // 512x86 the turn sign's painted cream face with a thin inner line
 content::Picture closeButtonPicture();        // 96x96 round: a white X on red
 
 content::Picture handPicture();  // 128x128 "el": a hand pointing down with its index finger

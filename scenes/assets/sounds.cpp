@@ -344,6 +344,33 @@ std::vector<float> lose(int rate) {
     return t.finish(0.55, 0.001, 0.15);
 }
 
+// Wood dragged over wood sticks and slips many times a second: bursts of band-passed
+// noise at an uneven rate, soft at both ends so repeats run into one another.
+std::vector<float> scrape(int rate) {
+    Track t(rate, 0.5, false);
+    Noise jitter(71);
+    double at = 0.02;
+    for (std::uint32_t k = 0; at < 0.46; ++k) {
+        const double force = 0.6 + 0.4 * std::fabs(jitter.next());
+        t.noise(at, 1.2 * force, {0.002, 0.004, 0.012},
+                std::array{Filter::bandPass(900 + 500 * std::fabs(jitter.next()), 1.4, rate),
+                           Filter::lowPass(3000, 0.7, rate)},
+                73 + k);
+        at += 0.022 + 0.016 * std::fabs(jitter.next());
+    }
+    return t.finish(0.5, 0.06, 0.08);
+}
+
+// Soft bells over a low chord, ringing out: the match is over and the card is there.
+std::vector<float> matchEnd(int rate) {
+    Track t(rate, 2.0, false);
+    const std::initializer_list<Partial> pad{{1, 1}, {1.003, 0.7}, {2, 0.25, 0.6}};
+    for (int key : {48, 55, 64}) t.note(0, midi(key), 0.3, {0.06, 0.3, 0.45}, pad);
+    bell(t, 0.05, midi(72), 0.5);
+    bell(t, 0.22, midi(79), 0.4);
+    return t.finish(0.5, 0.001, 0.3);
+}
+
 // Eight bars in C major at 90 beats a minute: pads, a soft bass and a plucked
 // arpeggio. Tails wrap round, so the end flows into the start.
 std::vector<float> music(int rate) {
@@ -400,6 +427,8 @@ std::vector<float> synthesise(Sound sound, int rate) {
     case Sound::Explosion: return explosion(rate);
     case Sound::Win: return win(rate);
     case Sound::Lose: return lose(rate);
+    case Sound::Scrape: return scrape(rate);
+    case Sound::MatchEnd: return matchEnd(rate);
     case Sound::Music: return music(rate);
     }
     return {};

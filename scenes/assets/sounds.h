@@ -13,6 +13,8 @@ enum class Sound {
     Explosion,     // the bomb: boom and rumble, 2.5 s
     Win,           // rising major fanfare, 1.5 s
     Lose,          // falling minor phrase, 1.5 s
+    Scrape,        // wood sliding on wood: a dry rasp, 0.5 s, played again while the slide lasts
+    MatchEnd,      // the match's result card: a warm chord that settles, 2 s
     Music,         // calm background loop, seamless from its last sample to its first
 };
 

@@ -222,6 +222,21 @@ TEST_F(MixerOnDisk, StopFadesOutAndAStaleVoiceLeavesItsSuccessorAlone) {
     EXPECT_LT(largestStep(out), kToneSlope * 1.05f);
 }
 
+TEST_F(MixerOnDisk, ABlastDucksTheOtherVoicesAndLetsThemBackUp) {
+    const VoiceId music = mixer_.play(tone_, true, 0.5f);
+    ASSERT_NE(music, 0u);
+    wait(100);
+    // A silent "blast" a second long: what is heard of the tone is the duck alone.
+    const VoiceId blast = mixer_.play(mixer_.addClip(std::vector<float>(48000, 0.f)), false, 1.0f, true);
+    ASSERT_NE(blast, 0u);
+    wait(1800);  // its loud half and the way back up
+    const auto rms = windowRms(recording());
+    ASSERT_FALSE(rms.empty()) << "nothing recorded";
+    EXPECT_GE(countNear(rms, 0.5f * kFullRms), 4 + 4) << "before the blast and after it";
+    EXPECT_GE(countNear(rms, 0.15f * kFullRms), 20) << "about 10 dB down under it";
+    EXPECT_NEAR(rms.back(), 0.5f * kFullRms, 0.02f * kFullRms) << "back up once it has passed";
+}
+
 TEST_F(MixerOnDisk, VoicesEndAndAreLimited) {
     const ClipId blip = mixer_.addClip(tone(kPeriod * 10));
     const VoiceId once = mixer_.play(blip, false, 1.0f);

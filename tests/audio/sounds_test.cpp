@@ -25,6 +25,7 @@ const Expected kSounds[] = {
     {Sound::Click, "Click", 0.04},         {Sound::TurnChime, "TurnChime", 0.8},
     {Sound::TickingAlarm, "TickingAlarm", 10}, {Sound::Explosion, "Explosion", 2.5},
     {Sound::Win, "Win", 1.5},              {Sound::Lose, "Lose", 1.5},
+    {Sound::Scrape, "Scrape", 0.5},        {Sound::MatchEnd, "MatchEnd", 2.0},
     {Sound::Music, "Music", 0},
 };
 

@@ -27,6 +27,12 @@ TEST_F(BalanceCheck, FallingTowerShowsTheResultOfWhoseTurnItIs) {
         ASSERT_TRUE(runUntil([] { return T::oyunbittidurumu == 1; }, 1)) << c.text;
         EXPECT_TRUE(isActive(find("SonucDialog"))) << c.text;
         EXPECT_EQ(widgetText(find("scoretext")), c.text);
+        EXPECT_EQ(widgetText(find("SonucYazisi")), c.text) << "the dialog's headline repeats the sign";
+        // The dialog's "Play Again" is the only one left, and nothing behind it takes presses.
+        for (const char* control : {"tekraroyna", "ilerihareket2", "gerihareket2", "butonsol", "butonsag", "zoomarti",
+                                    "zoomeksi", "sesackapat"})
+            EXPECT_FALSE(find(control)) << control << " still shows under the dialog: " << c.text;
+        EXPECT_TRUE(find("SonucTekrar")) << c.text;
         EXPECT_EQ(soundPlays(c.sound), plays + 1) << c.text;
         EXPECT_EQ(T::kazandinizses, 1) << c.text;
         EXPECT_EQ(T::ikiblokdusmekontrolu, -100) << c.text;

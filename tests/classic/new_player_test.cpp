@@ -30,6 +30,8 @@ TEST(NewPlayer, FromTheBombMenuThroughAClassicTurnToReplayAndBack) {
         "at 7.2 key right up\n"
         "at 16.0 press widget \"tekraroyna\"\n"
         "at 16.1 release widget \"tekraroyna\"\n"
+        "at 16.05 dump object \"scoreboard\"\n"
+        "at 16.5 dump object \"scoreboard\"\n"
         "at 18.0 key escape down\n"
         "at 18.1 key escape up\n"
         "at 19.0 key escape down\n";
@@ -38,8 +40,11 @@ TEST(NewPlayer, FromTheBombMenuThroughAClassicTurnToReplayAndBack) {
     std::vector<std::string> scenes;
     for (const auto& line : run.events("scene")) scenes.push_back(field(line, "name"));
     EXPECT_EQ(scenes, (std::vector<std::string>{"anamenu", "klasikmenu", "2kisioyunekrani", "2kisioyunekrani", "klasikmenu"}));
-    EXPECT_EQ(textsOf(run, "scoretext"),
-              (std::vector<std::string>{"It's your turn", "Computer Plays ", "It's your turn", "It's your turn"}))
+    // The sign opens showing the player's turn, so only the changes are traced.
+    EXPECT_EQ(textsOf(run, "scoretext"), (std::vector<std::string>{"Computer Plays ", "It's your turn"}));
+    auto sign = run.about("dump", "scoreboard");
+    ASSERT_EQ(sign.size(), 2u);
+    EXPECT_GT(numbers(field(sign[1], "position"))[1], numbers(field(sign[0], "position"))[1] + 0.3f)
         << "the replayed match hands the turn over without waiting for the instructions";
     EXPECT_EQ(textsOf(run, "tekrarbaslat"), (std::vector<std::string>{"Play Again", "Play Again"}));
 

@@ -77,7 +77,7 @@ TEST_F(TurnFlow, SignWaitsForTheInstructionsThenRisesAndSinksWithThePlayersText)
         float start = signHeight();
         frames(120);
         EXPECT_EQ(signHeight(), start) << "no hand-over before the instructions are read";
-        EXPECT_EQ(widgetText(find("scoretext")), "");
+        EXPECT_EQ(widgetText(find("scoretext")), c.text) << "the sign shows whose turn it is from the start";
         tapWidget("Anladımbutonu");
         EXPECT_EQ(Anladımbutonu::tamam, 1);
         float highest = start;

@@ -24,7 +24,7 @@ struct CountingSpeaker : engine::Speaker {
     int made = 0;
     std::vector<float> prepareClip(const Synth& synth) const override { return synth(48000); }
     std::uint32_t addClip(std::vector<float> samples) override { return samples.empty() ? 0 : static_cast<std::uint32_t>(++made); }
-    std::uint32_t play(std::uint32_t, bool, float) override { return 0; }
+    std::uint32_t play(std::uint32_t, bool, float, bool) override { return 0; }
     void pause(std::uint32_t) override {}
     void resume(std::uint32_t) override {}
     void stop(std::uint32_t) override {}

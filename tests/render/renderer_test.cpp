@@ -1,4 +1,5 @@
 // What the renderer puts on screen, read back pixel by pixel.
+#include "engine/render/effects.h"
 #include "engine/render/text_raster.h"
 #include "tests/render/offscreen.h"
 
@@ -145,6 +146,17 @@ TEST(Renderer, EffectsShowWhileYoungAndLeaveNoTraceWhenOver) {
     }
 }
 
+TEST(Renderer, ABlastWhitesOutTheSceneForAMomentButNotTheInterface) {
+    BT_OPEN_OFFSCREEN_OR_SKIP(gl, width, height);
+    Frame f = blackFrame();
+    f.ui.push_back(rect(0, 0, 20, 20, {0, 0, 1, 1}, 0));
+    f.effects.push_back({EffectKind::Explosion, {0, -50, 0}, 0.01f});  // far below the view: only its flash shows
+    const Bitmap flash = gl->draw(f);
+    EXPECT_GT(pixel(flash, width - 10, height / 2).r, 180) << "the scene whited out";
+    f.effects.back().age = flashSeconds;
+    EXPECT_LT(pixel(gl->draw(f), width - 10, height / 2).r, 10) << "gone once the flash is over";
+}
+
 // Some programs are only built on the first frame that needs them or in the frames after
 // the first; a first frame with every kind of drawing must already show all of it.
 TEST(Renderer, TheFirstFrameShowsEveryKindOfDrawingAsLaterFramesDo) {
@@ -216,6 +228,31 @@ TEST(Renderer, TextIsPlacedInItsRectAndShrunkToFit) {
     }
     EXPECT_GT(inside, 40);
     EXPECT_EQ(outside, 0);
+}
+
+// A text printed on something in the world is part of it: it reads from its front, and
+// what stands between it and the camera hides it.
+TEST(Renderer, APrintedTextIsHiddenByWhatStandsInFront) {
+    TextRaster raster;
+    std::string message;
+    if (!raster.open(message)) GTEST_SKIP() << "no font: " << message;
+    BT_OPEN_OFFSCREEN_OR_SKIP(gl, width, height);
+    gl->renderer.setTextRaster(&raster);
+    const auto inked = [](const Bitmap& b) {
+        int n = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) n += pixel(b, x, y).r > 128;
+        return n;
+    };
+    Frame f = blackFrame();
+    f.camera.position = {0, 0, 2};
+    f.camera.rotation = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));  // looking along -z at its front
+    f.surfaceTexts.push_back({glm::mat4(1.f), "Sıra Sizde", 0.3f, {1, 1, 1, 1}});
+    EXPECT_GT(inked(gl->draw(f)), 100) << "the text shows";
+    // A dark box between the text and the camera.
+    f.meshes.push_back({Mesh::Box, glm::scale(glm::translate(glm::mat4(1.f), {0, 0, 1}), glm::vec3(3, 1, 0.1f)),
+                        {0.05f, 0.05f, 0.05f, 1}, false});
+    EXPECT_EQ(inked(gl->draw(f)), 0) << "the box hides it";
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#include "scenes/bomb_match_end_card.h"
+
+#include "game/bomb/mac_sonu_karti.h"
+#include "game/bomb/yeni_oyun_pc_scripti.h"
+#include "platform/scenes.h"
+#include "platform/transforms.h"
+#include "scenes/assets/library.h"
+#include "scenes/widget_kit.h"
+
+namespace bt::scenes {
+
+using namespace content;
+
+namespace {
+
+constexpr int menuScene = 0;  // where the back key goes
+
+ObjectRef scoreRow(std::string_view name, ObjectRef card, float top, std::string label) {
+    textWidget(std::string(name) + "Etiketi", card, placed({0, 0}, {0, 0.5f}, {48, top}, {330, 56}), std::move(label), 34,
+               palette::lightText, TextAlign::Left);
+    return textWidget(name, card, placed({1, 0}, {1, 0.5f}, {-48, top}, {200, 56}), "0", 44, palette::gold,
+                      TextAlign::Right);
+}
+
+}  // namespace
+
+void buildBombMatchEndCard(YeniOyunPcScripti& match, ObjectRef camera, Vec3 towerFoot, bool english) {
+    const auto& lib = assets::library();
+    auto& end = addBehaviour<MacSonuKarti>(createObject("MacSonu"));
+    for (const char* name : {"SolRotate", "SagRotate", "SolYon", "SagYon", "TekrarOyna", "SesAcKapatButon"})
+        end.kontroller.push_back(findObject(name));
+
+    // The dimmed screen takes every press that misses the card; below the banner, which
+    // keeps the winner's text the match wrote.
+    ObjectRef scrim = imageWidget("MacSonuPerde", {}, {{}, {}, {}, {}, true}, {}, palette::scrim);
+    ObjectRef card = imageWidget("MacSonuKarti", scrim, placed({0.5f, 0.5f}, {0, 62}, {640, 400}), lib.panel,
+                                 palette::cardSlate);
+    end.kazanan = textWidget("MacSonuKazanan", card, placed({0.5f, 0}, {0, 28}, {600, 72}), "", 52, palette::lightText);
+    end.macPuani = scoreRow("MacPuani", card, 150, english ? "This match" : "Bu maç");
+    end.toplamPuan = scoreRow("ToplamPuan", card, 212, english ? "Total score" : "Toplam puan");
+
+    YeniOyunPcScripti* m = &match;
+    captionButton("MacSonuTekrar", card, placed({0.5f, 1}, {1, 1}, {-12, -28}, {268, 96}), palette::replay,
+                  "MacSonuTekrarText", english ? "Play Again" : "Tekrar Oyna", 34, [m] { m->TekrarOynaButon(0); },
+                  palette::darkText);
+    captionButton("MacSonuMenu", card, placed({0.5f, 1}, {0, 1}, {12, -28}, {268, 96}), palette::cream,
+                  "MacSonuMenuText", english ? "Menu" : "Menü", 34, [] { loadScene(menuScene); }, palette::darkText);
+    setActive(scrim, false);
+    end.kart = scrim;
+
+    end.BildirimText = match.BildirimText;
+    end.dinamit = match.dinamit1;
+    end.bomba = match.silindir;
+    end.bombaGovdesi = {findObject("Fitil")};
+    end.kapanisSes = createObject("kapanisSes");
+    addSoundSource(end.kapanisSes, lib.matchEnd, 0.8f);
+
+    end.kamera = camera;
+    end.kuleAyagi = towerFoot;
+}
+
+}  // namespace bt::scenes
