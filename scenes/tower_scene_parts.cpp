@@ -164,8 +164,9 @@ Anladımbutonu& buildInstructions(ObjectRef camera) {
                                palette::darkText);
     setObjectTag(okText, "ButonText");
 
-    setObjectTag(textWidget("AnladimText2", {}, placed({0.5f, 0}, {0, 0.5f}, {220, 360}, {300, 40}),
-                         byLanguage("Bir bloğa dokun", "Touch a block"), 26, colours::white, TextAlign::Left),
+    // Left of the tower: the classic match's turn sign stands on its right.
+    setObjectTag(textWidget("AnladimText2", {}, placed({0.5f, 0}, {1, 0.5f}, {-220, 400}, {300, 40}),
+                         byLanguage("Bir bloğa dokun", "Touch a block"), 26, colours::white, TextAlign::Right),
                  "AnladimText2");
     setObjectTag(textWidget("AnladimText3", {}, placed({0, 0}, {0, 0.5f}, {24, 480}, {330, 40}),
                          byLanguage("Basılı tut: blok kayar", "Hold: the block slides"), 26, colours::white,
@@ -176,7 +177,7 @@ Anladımbutonu& buildInstructions(ObjectRef camera) {
                          TextAlign::Right),
                  "AnladimText4");
 
-    arrow(camera, "ok1", 0.5f, 160, 360, 180);   // at the tower, beside "AnladimText2"
+    arrow(camera, "ok1", 0.5f, -160, 400, 0);    // at the tower, beside "AnladimText2"
     arrow(camera, "ok2", 0, 390, 520, -135);     // down at the push buttons
     arrow(camera, "ok3", 1, -290, 490, -45);     // down at the camera buttons
     return dismiss;
