@@ -57,6 +57,9 @@ function(bt_web_game target)
   set_source_files_properties(${CMAKE_SOURCE_DIR}/engine/core/script.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
   target_link_options(${target} PRIVATE -fexceptions)
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${bt_linked})
+  # The renderer draws with WebGL2's own features only, so the browser is not asked for
+  # every extension it has when the context is made (that costs the start tens of ms).
+  target_link_options(${target} PRIVATE -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)
   # The page's program folder is the root, so the configuration packed at /config is the
   # one the game finds beside itself, as in a fresh desktop build.
   target_link_options(${target} PRIVATE

@@ -2,8 +2,10 @@
 // browser's database (IndexedDB) and read back before the game starts; the packed font is
 // the one to draw texts with. A browser with no database, or one that refuses it, plays
 // with the settings kept for this visit, and Module.keptForVisit(reason) tells the page.
-Module.preRun = Module.preRun || [];
-Module.preRun.push(function () {
+// It runs as soon as the script has been read (preInit), so the database is read while
+// the code is still being made ready.
+Module.preInit = Module.preInit || [];
+Module.preInit.push(function () {
   var kept = '/home/web_user/.local/share/blocktower';
   FS.mkdirTree(kept);
   ENV.BT_FONT = '/fonts/blocktower.ttf';

@@ -168,7 +168,7 @@ def main():
         run(browser, url, shots, args.measure, args.site)
         no_webgl(browser, url)
         import phone_test  # it reports through this module's check()
-        phone_test.run(browser, url)
+        phone_test.run(browser, url, served)
     finally:
         browser.close()
         server.terminate()

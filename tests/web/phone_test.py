@@ -4,6 +4,8 @@ in the background and upright, installable, playable offline, full screen on the
 touch, playable without the browser's database, and two tabs that lose no stored value.
 Every wait is on the game's frames, clock or trace, or on the browser's own frames."""
 import json
+import os
+import re
 
 from browser_test import WAIT, Game, check
 
@@ -55,8 +57,11 @@ def back_in_every_scene(browser, url):
         opened(game, f"lang=en&trace=1&scene={scene}")
         game.play(0.5)
         game.tap(*SKY)  # the page's history entry for back is made on the first touch
+        awake = browser.wait_for("Module.page.awake", WAIT, "the screen kept lit in the match")
         check(back(browser) and bool(game.wait_event(WAIT, menu, "scene", name=menu)),
               f"back in {scene} goes to {menu}")
+        lit = browser.wait_for("Module.page.scene && !Module.page.awake && 'dims'", WAIT, "the menu to let the screen dim")
+        check(awake and lit, f"the screen is kept lit in {scene}, and may dim in {menu}")
         game.play(0.5)
         game.tap(*SKY)
         back(browser)
@@ -91,6 +96,16 @@ def back_in_every_scene(browser, url):
     check(back(tab) and bool(tab.wait_for("!Module.page.running", WAIT, "the game to close again")),
           "the game started again closes again on back")
     tab.close()
+
+
+def start_refused(browser, url):
+    """A game that cannot start (a scene the address names that is none) says so and leaves no step in the history."""
+    browser.navigate(f"{url}?lang=en&scene=nosuch")
+    text = browser.wait_for("!document.getElementById('message').classList.contains('hidden') && "
+                            "document.getElementById('message-text').textContent", WAIT, "a message")
+    browser_frames(browser, 5)
+    check("could not be loaded" in text and "scene=nosuch" in browser.evaluate("location.href"),
+          f"a game that cannot start says so and stays on the page ({text!r})")
 
 
 def quiet_when_unseen(browser, url):
@@ -229,10 +244,62 @@ def two_tabs(browser, url):
     second.close()
 
 
-def run(browser, url):
+def build_of(tab):
+    return tab.evaluate("document.querySelector('meta[name=blocktower-build]').content")
+
+
+def updates_cleanly(browser, url, served):
+    """A new build put up while the old one is kept offline: the page opened next is still
+    wholly the old build's (its files gone from the server), the new build takes over at
+    the start after, wholly, and the old build's copy is let go."""
+    game = Game(browser, url)
+    phone(browser)
+    opened(game, "lang=en")
+    browser.evaluate("navigator.serviceWorker.ready.then(function () { return true; })")
+    old = build_of(browser)
+    read = lambda name: open(os.path.join(served, name), encoding="utf-8").read()
+    page, worker = read("index.html"), read("sw.js")
+    style = re.search(r'page\.[0-9a-f]{10}\.css', page).group(0)
+    new_style, new = "page.0123456789.css", "9876543210"
+    files = {"index.html": page.replace(style, new_style).replace(old, new),
+             "sw.js": worker.replace(style, new_style).replace(old, new),
+             new_style: read(style) + "\n/* the next build */\n"}
+    kept = {name: open(os.path.join(served, name), "rb").read()
+            for name in (style, style + ".br", style + ".gz") if os.path.exists(os.path.join(served, name))}
+    try:
+        for name in kept:
+            os.remove(os.path.join(served, name))
+        for name in (name for name in os.listdir(served) if name.startswith(("index.html.", "sw.js."))):
+            os.remove(os.path.join(served, name))  # the packed copies are of the old build
+        for name, text in files.items():
+            with open(os.path.join(served, name), "w", encoding="utf-8") as f:
+                f.write(text)
+        opened(game, "lang=en")
+        kept_page = build_of(browser)
+        browser.evaluate("navigator.serviceWorker.ready.then(function () { return true; })")
+        browser.wait_for(f"caches.keys().then(function (k) {{ return k.join() === 'blocktower-{new}'; }})", WAIT,
+                         "the new build's copy to take over")
+        opened(game, "lang=en")
+        sheets = browser.evaluate("[].map.call(document.styleSheets, function (s) { return s.href.split('/').pop(); })")
+        check(kept_page == old and build_of(browser) == new and sheets == [new_style],
+              f"a new build takes over at the next start, whole ({old} -> {kept_page} -> {build_of(browser)}, {sheets})")
+    finally:
+        for name, data in kept.items():
+            with open(os.path.join(served, name), "wb") as f:
+                f.write(data)
+        with open(os.path.join(served, "index.html"), "w", encoding="utf-8") as f:
+            f.write(page)
+        with open(os.path.join(served, "sw.js"), "w", encoding="utf-8") as f:
+            f.write(worker)
+        os.remove(os.path.join(served, new_style))
+
+
+def run(browser, url, served):
     back_in_every_scene(browser, url)
+    start_refused(browser, url)
     quiet_when_unseen(browser, url)
     full_screen_on_first_touch(browser, url)
     installable_and_offline(browser, url)
     without_database(browser, url)
     two_tabs(browser, url)
+    updates_cleanly(browser, url, served)

@@ -110,6 +110,7 @@
     page.scene = null;
     page.running = true;
     page.runs += 1;
+    left = false;
     loaded = { code: 0, data: 0 };
     cover('loading');
     var module = window.Module = {
@@ -164,7 +165,7 @@
         page.scene = name;
         keepAwake();
       },
-      gameEnded: function () { endGame(module, 'closed'); },
+      gameEnded: function (status) { endGame(module, page.firstFrameMs ? 'closed' : 'failed', status); },
       keptForVisit: function (reason) { page.keptForVisit = reason; },
       onAbort: function (what) { show(texts.failed + what); },
       print: function (text) { console.log(text); },
@@ -179,9 +180,10 @@
     document.body.appendChild(startGame.script = script);
   }
 
-  // The game in module has stopped, by its own quit ('closed') or for another tab
-  // ('elsewhere'): the rest of it is let go once the frame it stopped in has returned.
-  function endGame(module, why) {
+  // The game in module has stopped, by its own quit ('closed'), before it could start
+  // ('failed', with its exit status) or for another tab ('elsewhere'): the rest of it is
+  // let go once the frame it stopped in has returned.
+  function endGame(module, why, status) {
     if (module !== window.Module || !page.running) return;
     page.running = false;
     frameWaiters = [];
@@ -190,7 +192,9 @@
     keepAwake();
     module.filesSettled().then(releaseGame);
     if (cannotDraw) return;
-    if (why === 'elsewhere') {
+    if (why === 'failed') {
+      show(texts.failed + 'exit status ' + status);
+    } else if (why === 'elsewhere') {
       cover('elsewhere');
     } else {
       cover('closed');
