@@ -44,7 +44,8 @@ bt_web_library(GLM INCLUDE ${bt_host_headers})
 bt_web_library(STB INCLUDE /usr/include/stb)
 set(BULLET_INCLUDE_DIRS ${BT_WEB_PREFIX}/include/bullet)
 
-# The page's files beside the game's.
+# The linked game and the page's files make the site (web/site.js).
+set(bt_linked ${CMAKE_BINARY_DIR}/linked)
 set(bt_site ${CMAKE_BINARY_DIR}/site)
 file(GLOB bt_page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
 
@@ -55,7 +56,10 @@ function(bt_web_game target)
   # rest, the frame loop above all, is built without exception support.
   set_source_files_properties(${CMAKE_SOURCE_DIR}/engine/core/script.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
   target_link_options(${target} PRIVATE -fexceptions)
-  set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${bt_site})
+  set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${bt_linked})
+  # The renderer draws with WebGL2's own features only, so the browser is not asked for
+  # every extension it has when the context is made (that costs the start tens of ms).
+  target_link_options(${target} PRIVATE -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)
   # The page's program folder is the root, so the configuration packed at /config is the
   # one the game finds beside itself, as in a fresh desktop build.
   target_link_options(${target} PRIVATE
@@ -65,16 +69,13 @@ function(bt_web_game target)
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/pixel-ratio.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/config/blocktower.conf@/config/blocktower.conf"
     "SHELL:--preload-file ${BT_WEB_FONT}@/fonts/blocktower.ttf")
-  # The page's files are copied after the link, so a changed page file relinks too.
+  # The site is made after the link, so a changed page file relinks too.
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
     ${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_SOURCE_DIR}/web/pixel-ratio.js ${CMAKE_SOURCE_DIR}/web/shorten-names.js
+    ${CMAKE_SOURCE_DIR}/web/site.js ${CMAKE_SOURCE_DIR}/web/icons.js ${CMAKE_SOURCE_DIR}/web/service-worker.js
     ${CMAKE_SOURCE_DIR}/config/blocktower.conf ${BT_WEB_FONT} ${bt_page_files})
   find_program(BT_NODE node REQUIRED)
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${BT_NODE} ${CMAKE_SOURCE_DIR}/web/shorten-names.js ${bt_site})
-  foreach(file IN LISTS bt_page_files)
-    get_filename_component(name ${file} NAME)
-    add_custom_command(TARGET ${target} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${bt_site}/${name})
-  endforeach()
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${BT_NODE} ${CMAKE_SOURCE_DIR}/web/shorten-names.js ${bt_linked}
+    COMMAND ${BT_NODE} ${CMAKE_SOURCE_DIR}/web/site.js ${bt_linked} ${bt_site})
 endfunction()

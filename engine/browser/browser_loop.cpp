@@ -1,9 +1,11 @@
 #include "engine/browser/browser_loop.h"
 
 #include "engine/core/runner.h"
+#include "engine/core/running_engine.h"
 #include "engine/core/screen_layout.h"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <SDL.h>
 
@@ -16,6 +18,7 @@ namespace {
 // The browser calls back with no C++ frame of ours below it, so the run lives here.
 std::unique_ptr<GameRun> running;
 bool drawnOnce = false;
+int sceneShown = -1;
 
 // The page learns how far the game has got, so whoever waits on it can wait on the game's
 // own clock rather than on the wall's, and which frames were drawn, whose pace tells it
@@ -24,9 +27,23 @@ EM_JS(void, tellPageFrameDone, (long frames, double clock, int drew), {
     if (Module.frameDone) Module.frameDone(frames, clock, drew != 0);
 });
 
+// The page keeps the screen awake in a match, not in a menu: it knows them by name.
+EM_JS(void, tellPageScene, (int index, const char* name), {
+    if (Module.sceneEntered) Module.sceneEntered(index, UTF8ToString(name));
+});
+
 EM_JS(void, tellPageEnded, (int status), {
     if (Module.gameEnded) Module.gameEnded(status);
 });
+
+void tellSceneIfNew() {
+    Engine* engine = runningEngine();
+    if (!engine) return;
+    const int scene = engine->scenes().current();
+    if (scene == sceneShown || scene < 0) return;
+    sceneShown = scene;
+    tellPageScene(scene, engine->scenes().name(scene).c_str());
+}
 
 void browserFrame() {
     if (!running) return;
@@ -37,6 +54,7 @@ void browserFrame() {
         EM_ASM({ if (Module.firstFrame) Module.firstFrame(); });
     }
     tellPageFrameDone(running->frames(), running->clock(), running->drewLastFrame() ? 1 : 0);
+    tellSceneIfNew();
     if (step != GameRun::Step::Over) return;
     const int status = running->finish();
     running.reset();
@@ -58,6 +76,12 @@ int runInBrowser(const Options& options, const std::function<void()>& registerSc
     return 0;
 }
 
+void endBrowserProcess(int status) {
+    emscripten_cancel_main_loop();
+    tellPageEnded(status);
+    emscripten_unwind_to_js_event_loop();
+}
+
 }  // namespace bt::engine
 
 // The phone's back button, which the page hears as a step back in its history: the same
@@ -76,4 +100,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bt_back_button(int down) {
 // the browser's safe-area insets, and the interface keeps its edge widgets inside them.
 extern "C" EMSCRIPTEN_KEEPALIVE void bt_set_safe_area(float left, float top, float right, float bottom) {
     bt::engine::ScreenLayout::setSafeInsets({left, top, right, bottom});
+}
+
+// The page holds the game while nobody can see it (hidden, or upright behind the picture
+// asking to turn the phone) and lets it go where it was.
+extern "C" EMSCRIPTEN_KEEPALIVE void bt_hold(int held) {
+    if (bt::engine::running) bt::engine::running->hold(held != 0);
 }

@@ -5,6 +5,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/browser/browser_loop.h"
+#endif
+
 #include <cstdlib>
 
 namespace bt {
@@ -39,7 +43,12 @@ void exitProcess() {
         s->trace().close();
         traced = s->trace().failure().empty();
     }
+#ifdef __EMSCRIPTEN__
+    // A page has no process to end: the run stops where it stands and the page is told.
+    engine::endBrowserProcess(traced ? 0 : 1);
+#else
     std::_Exit(traced ? 0 : 1);
+#endif
 }
 
 bool autoplayRequested() { return runningServices() && runningServices()->autoplay(); }

@@ -173,6 +173,7 @@ struct GameRun::State {
     bool screenshotFailed = false;
     Uint64 last = 0;
     bool paused = false;
+    bool held = false;
 
     void takeScreenshots(Presentation* from) {
         for (const auto& file : screenshots)
@@ -317,7 +318,7 @@ GameRun::Step GameRun::frame() {
         // A given step makes a window's frames the same in every run (pictures to compare).
         if (!options.dt) dt = static_cast<double>(now - s.last) / static_cast<double>(SDL_GetPerformanceFrequency());
         s.last = now;
-        if (s.paused) return Step::Idle;  // game time stands still while minimised
+        if (s.paused || s.held) return Step::Idle;  // game time stands still while minimised or held
     }
     double frameClock = engine.clock() + clampedFrameSeconds(dt);
     bool quitAfter = false;
@@ -351,6 +352,11 @@ GameRun::Step GameRun::frame() {
 double GameRun::clock() const { return s_->engine->clock(); }
 long GameRun::frames() const { return static_cast<long>(s_->engine->frameNumber()); }
 bool GameRun::drewLastFrame() const { return s_->screen && s_->screen->drewLastFrame(); }
+
+void GameRun::hold(bool held) {
+    if (s_->held && !held && s_->screen) s_->screen->drawNextFrame();
+    s_->held = held;
+}
 
 void GameRun::flushTrace() { s_->engine->services().trace().flush(); }
 

@@ -32,6 +32,10 @@ public:
     // Whether the last frame was drawn: one that would look like the frame on screen is not.
     bool drewLastFrame() const;
 
+    // While held (a browser page hidden or turned upright), frames are idle and game time
+    // stands still, as while the window is minimised.
+    void hold(bool held);
+
     // Hands the trace's buffered lines to its file, so that a page can read them while
     // the game runs. Nothing when there is no trace.
     void flushTrace();

@@ -106,9 +106,14 @@ class Game:
           })""" % (seconds * 1000))
 
 
+def shipped(site):
+    """The site's files as built, without the packed copies the server sends in their stead."""
+    return [name for name in sorted(os.listdir(site)) if not name.endswith((".br", ".gz"))]
+
+
 def download_sizes(site):
     sizes = {}
-    for name in sorted(os.listdir(site)):
+    for name in shipped(site):
         data = open(os.path.join(site, name), "rb").read()
         sizes[name] = (len(data), len(gzip.compress(data, 9)))
     return sizes
@@ -121,12 +126,22 @@ COMPILER_NAMES = re.compile(rb"emscripten|emcc", re.IGNORECASE)
 def compiler_names(site):
     """No shipped file, the code and its data included, carries the compiler's names."""
     found = {}
-    for name in sorted(os.listdir(site)):
+    for name in shipped(site):
         with open(os.path.join(site, name), "rb") as f:
             hits = len(COMPILER_NAMES.findall(f.read()))
         if hits:
             found[name] = hits
     check(not found, f"no shipped file carries the compiler's names ({found or 'none'})")
+
+
+def headless_page(site, served):
+    """The page that runs the game headless, naming the game's files as the build named them."""
+    page = open(os.path.join(site, "index.html"), encoding="utf-8").read()
+    text = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "headless.html"), encoding="utf-8").read()
+    for ending in ("js", "data", "wasm"):
+        text = text.replace(f"blocktower.{ending}", re.search(rf"blocktower\.[0-9a-f]+\.{ending}", page).group(0))
+    with open(os.path.join(served, "headless.html"), "w", encoding="utf-8") as f:
+        f.write(text)
 
 
 def main():
@@ -142,7 +157,7 @@ def main():
     # The site as built, with the page that runs the game headless beside it.
     served = tempfile.mkdtemp(prefix="bt-web-site-")
     shutil.copytree(args.site, served, dirs_exist_ok=True)
-    shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), "headless.html"), served)
+    headless_page(args.site, served)
     server = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve"), served, "0"],
                               stdout=subprocess.PIPE, text=True)
     url = server.stdout.readline().split()[-1]
@@ -153,6 +168,8 @@ def main():
         run(browser, url, shots, args.measure, args.site)
         phone_touch(browser, url, shots)
         no_webgl(browser, url)
+        import phone_test  # it reports through this module's check()
+        phone_test.run(browser, url, served)
     finally:
         browser.close()
         server.terminate()
@@ -345,6 +362,8 @@ def run(browser, url, shots, measure, site):
     game.play(1.0, since=match[-1]["t"] if match else None)
     menus = len(game.events("scene", index=0))
     written = browser.evaluate("performance.now()")
+    # The first touch took the full screen, which the browser leaves on Escape.
+    browser.evaluate("document.fullscreenElement && document.exitFullscreen()")
     browser.key("Escape", "Escape", 27, game.frames)
     check(bool(game.wait_event(WAIT, "escape", "scene", more_than=menus, index=0)), "Escape returns to the menu")
 
@@ -404,4 +423,5 @@ def run(browser, url, shots, measure, site):
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    import browser_test  # one module, so the phone tests' checks count with these
+    sys.exit(browser_test.main())

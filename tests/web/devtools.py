@@ -7,12 +7,15 @@ import shutil
 import subprocess
 import tempfile
 import time
+import urllib.parse
 import urllib.request
 
 import websocket  # Debian's python3-websocket
 
 
 class Browser:
+    """The browser, and its first tab."""
+
     def __init__(self, width, height):
         self.profile = tempfile.mkdtemp(prefix="bt-web-browser-")
         binary = shutil.which("chromium")
@@ -36,13 +39,34 @@ class Browser:
                 self.close()
                 raise RuntimeError("chromium did not open its DevTools port")
             time.sleep(0.05)
-        port = open(port_file).read().split()[0]
-        pages = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
-        page = next(p for p in pages if p["type"] == "page")
-        self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], suppress_origin=True, timeout=60)
+        self.port = open(port_file).read().split()[0]
+        pages = json.load(urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list"))
+        self.tabs = []
+        self.connect(next(p for p in pages if p["type"] == "page"))
+
+    def connect(self, target):
+        self.socket = websocket.create_connection(target["webSocketDebuggerUrl"], suppress_origin=True, timeout=60)
         self.next_id = 0
         self.send("Page.enable")
         self.send("Runtime.enable")
+
+    def new_tab(self, url="about:blank"):
+        """Another tab of the same browser (same profile), in front, opened on url with no
+        history before it; it has every method of a Browser, and close() closes the tab."""
+        address = urllib.parse.quote(url, safe=":/")
+        request = urllib.request.Request(f"http://127.0.0.1:{self.port}/json/new?{address}", method="PUT")
+        target = json.load(urllib.request.urlopen(request))
+        tab = Tab()
+        tab.connect(target)
+        tab.close = lambda: self.close_tab(tab, target["id"])
+        self.tabs.append(tab)
+        return tab
+
+    def close_tab(self, tab, target_id):
+        tab.socket.close()
+        self.tabs.remove(tab)
+        urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/close/{target_id}").read()
+        self.send("Page.bringToFront")
 
     def send(self, method, **params):
         self.next_id += 1
@@ -78,7 +102,12 @@ class Browser:
     def wait_for(self, expression, timeout, what):
         deadline = time.time() + timeout
         while time.time() < deadline:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except RuntimeError as e:
+                if "navigated" not in str(e) and "context" not in str(e):
+                    raise
+                value = None  # asked while the page was being replaced
             if value:
                 return value
             time.sleep(0.05)
@@ -138,10 +167,11 @@ class Browser:
         return width, height, colours, bright
 
     def close(self):
-        try:
-            self.socket.close()
-        except Exception:
-            pass
+        for tab in [self, *self.tabs]:
+            try:
+                tab.socket.close()
+            except Exception:
+                pass
         if self.process.poll() is None:
             self.process.terminate()
             try:
@@ -149,3 +179,10 @@ class Browser:
             except subprocess.TimeoutExpired:
                 self.process.kill()
         shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class Tab(Browser):
+    """A further tab of a running browser."""
+
+    def __init__(self):  # connected by Browser.new_tab
+        pass

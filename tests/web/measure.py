@@ -20,13 +20,14 @@ from browser_test import LEFT_ARROW, MIDDLE_BLOCK, PROMOTION_CLOSE, ROOT, START_
 from devtools import Browser  # noqa: E402
 
 # Where the page's own milestones fall, in ms after navigation.
-PHASES = """(function () {
-  var p = Module.page, r = function (name) {
-    var e = performance.getEntriesByName(location.origin + location.pathname.replace(/[^/]*$/, '') + name)[0];
+PHASES = r"""(function () {
+  var p = Module.page, r = function (ending) {
+    var e = performance.getEntriesByType('resource').filter(function (e) {
+      return new RegExp('/blocktower(\\.[0-9a-f]+)?\\.' + ending + '$').test(e.name);
+    })[0];
     return e ? [e.startTime, e.responseEnd] : [null, null];
   };
-  return {script: r('blocktower.js'), wasm: r('blocktower.wasm'), data: r('blocktower.data'), main: p.startMs,
-          first: p.firstFrameMs};
+  return {script: r('js'), wasm: r('wasm'), data: r('data'), main: p.startMs, first: p.firstFrameMs};
 })()"""
 
 
@@ -39,7 +40,9 @@ def spread(values):
 
 def visit(game):
     game.open("lang=en&trace=1")
-    return game.browser.evaluate(PHASES)
+    phases = game.browser.evaluate(PHASES)
+    phases["offline copy"] = game.browser.evaluate("!!(navigator.serviceWorker && navigator.serviceWorker.controller)")
+    return phases
 
 
 def one_run(url, width, height, scale):
@@ -48,6 +51,9 @@ def one_run(url, width, height, scale):
         browser.screen(width, height, scale=scale, mobile=scale != 1)
         game = Game(browser, url)
         fresh = visit(game)
+        # A build with an offline copy serves the repeat visit from it, once it is in place.
+        browser.evaluate("!document.querySelector('meta[name=blocktower-build]') || "
+                         "navigator.serviceWorker.ready.then(function () { return true; })")
         browser.navigate("about:blank")  # the game closed, as a player leaving comes back later
         repeat = visit(game)
         menu = game.wait_event(WAIT, "menu", "scene", index=0)
@@ -110,6 +116,9 @@ def report(site, runs, width, height, scale):
     for name, (raw, packed) in sizes.items():
         print(f"  {name:18} {raw / 1024:7.0f} KiB, {packed / 1024:6.0f} KiB gzip")
     print(f"  download in all    {sum(p for _, p in sizes.values()) / 1024:7.0f} KiB gzip")
+    packed = [os.path.getsize(os.path.join(site, name + ".br")) if os.path.exists(os.path.join(site, name + ".br"))
+              else raw for name, (raw, _) in sizes.items()]
+    print(f"  as sent packed     {sum(packed) / 1024:7.0f} KiB (brotli where the build packed it)")
     for label, index in (("fresh profile", 0), ("repeat visit", 1)):
         visits = [r[index] for r in runs]
         print(f"  {label}: first frame {spread([v['first'] for v in visits])} ms after navigation")
@@ -117,6 +126,7 @@ def report(site, runs, width, height, scale):
             print(f"      {name + ' asked':12} {spread([v[name][0] for v in visits])}, "
                   f"loaded {spread([v[name][1] for v in visits])}")
         print(f"      main()       {spread([v['main'] for v in visits])}")
+        print(f"      served by the offline copy in {sum(v['offline copy'] for v in visits)} of {len(visits)}")
         print(f"      the game's start (main() to the first frame) "
               f"{spread([v['first'] - v['main'] for v in visits if v['main']])} ms")
     print(f"  fps in the menu    {spread([r[2] for r in runs])}")
