@@ -1,72 +1,61 @@
 // Objects as the game sees them: finding, naming, tags, activity, spawning and removal.
+#include "engine/core/context.h"
 #include "engine/core/glm_convert.h"
-#include "engine/core/running_engine.h"
+#include "engine/core/physics_bodies.h"
 #include "platform/objects.h"
 
 namespace bt {
 
-using engine::Engine;
+using engine::here;
 using engine::toGlm;
 
-namespace {
-engine::World* world() { return Engine::running() ? &Engine::current().world() : nullptr; }
-}  // namespace
+ObjectRef::operator bool() const { return here().object(*this); }
 
-ObjectRef::operator bool() const {
-    engine::World* w = world();
-    return w && w->get(*this);
-}
-
-ObjectRef findObject(std::string_view name) { return world() ? world()->findByName(name) : ObjectRef{}; }
-ObjectRef findWithTag(std::string_view tag) { return world() ? world()->findByTag(tag) : ObjectRef{}; }
+ObjectRef findObject(std::string_view name) { return here().world ? here().world->findByName(name) : ObjectRef{}; }
+ObjectRef findWithTag(std::string_view tag) { return here().world ? here().world->findByTag(tag) : ObjectRef{}; }
 
 std::string objectName(ObjectRef object) {
-    const engine::Object* o = world() ? world()->get(object) : nullptr;
+    const engine::Object* o = here().object(object);
     return o ? o->name : std::string();
 }
 
-std::string objectTag(ObjectRef object) {
-    const engine::Object* o = world() ? world()->get(object) : nullptr;
-    return o ? o->tag : std::string();
-}
-
 void setObjectTag(ObjectRef object, std::string_view tag) {
-    if (engine::Object* o = world() ? world()->get(object) : nullptr) o->tag = tag;
+    if (engine::Object* o = here().object(object)) o->tag = tag;
 }
 
 bool hasTag(ObjectRef object, std::string_view tag) {
-    const engine::Object* o = world() ? world()->get(object) : nullptr;
+    const engine::Object* o = here().object(object);
     return o && o->tag == tag;
 }
 
 bool isActive(ObjectRef object) {
-    const engine::Object* o = world() ? world()->get(object) : nullptr;
+    const engine::Object* o = here().object(object);
     return o && o->activeSelf;
 }
 
 void setActive(ObjectRef object, bool active) {
-    if (Engine::running()) Engine::current().setActive(object, active);
-}
-
-ObjectRef parentOf(ObjectRef object) {
-    const engine::Object* o = world() ? world()->get(object) : nullptr;
-    return o ? o->parent : ObjectRef{};
+    const engine::Context& c = here();
+    engine::Object* o = c.object(object);
+    if (!o || o->activeSelf == active) return;
+    o->activeSelf = active;
+    c.emit("active", engine::Trace::Event().str("object", o->name).boolean("on", active));
+    if (c.bodies) c.bodies->refresh(object);
 }
 
 ObjectRef spawnCopy(ObjectRef templateObject, const Vec3& position, const Quat& rotation) {
-    if (!world() || !world()->get(templateObject)) return {};
-    Engine& e = Engine::current();
-    ObjectRef made = e.world().copy(templateObject);
-    e.world().setWorldPosition(made, toGlm(position));
-    e.world().setWorldRotation(made, toGlm(rotation));
-    if (engine::Object* o = e.world().get(made); o && o->effect) o->effect->bornAt = e.clock();
-    e.services().emit("spawn", engine::Trace::Event().str("object", objectName(made)));
-    e.bodies().refresh(made);
+    const engine::Context& c = here();
+    if (!c.object(templateObject)) return {};
+    ObjectRef made = c.world->copy(templateObject);
+    c.world->setWorldPosition(made, toGlm(position));
+    c.world->setWorldRotation(made, toGlm(rotation));
+    if (engine::Object* o = c.object(made); o && o->effect) o->effect->bornAt = c.clock();
+    c.emit("spawn", engine::Trace::Event().str("object", objectName(made)));
+    if (c.bodies) c.bodies->refresh(made);
     return made;
 }
 
 void removeObject(ObjectRef object) {
-    if (world()) world()->markForRemoval(object);
+    if (here().world) here().world->markForRemoval(object);
 }
 
 }  // namespace bt

@@ -1,27 +1,28 @@
 // Scenes as the game sees them: loads by index or name, at once or in the background.
-#include "engine/core/running_engine.h"
+#include "engine/core/context.h"
+#include "engine/core/scene_list.h"
 #include "engine/core/scene_load.h"
 #include "platform/scenes.h"
 
 namespace bt {
 
-using engine::runningEngine;
+using engine::here;
 
-void loadScene(int index) { if (runningEngine()) runningEngine()->scenes().requestLoad(index); }
+void loadScene(int index) { if (here().scenes) here().scenes->requestLoad(index); }
 
 void loadScene(std::string_view name) {
-    engine::Engine* e = runningEngine();
-    if (!e) return;
-    int index = e->scenes().index(name);
-    if (index < 0) e->services().log("no scene named \"" + std::string(name) + "\"");
-    else e->scenes().requestLoad(index);
+    const engine::Context& c = here();
+    if (!c.scenes) return;
+    int index = c.scenes->index(name);
+    if (index < 0) c.log("no scene named \"" + std::string(name) + "\"");
+    else c.scenes->requestLoad(index);
 }
 
-int currentSceneIndex() { return runningEngine() ? runningEngine()->scenes().current() : -1; }
+int currentSceneIndex() { return here().scenes ? here().scenes->current() : -1; }
 
 std::shared_ptr<SceneLoad> loadSceneInBackground(int index) {
-    if (!runningEngine()) return std::make_shared<engine::SceneLoadJob>(-1);
-    return runningEngine()->scenes().requestBackgroundLoad(index);
+    if (!here().scenes) return std::make_shared<engine::SceneLoadJob>(-1);
+    return here().scenes->requestBackgroundLoad(index);
 }
 
 }  // namespace bt

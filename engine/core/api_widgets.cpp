@@ -7,14 +7,13 @@
 
 namespace bt {
 
-using engine::Engine;
+using engine::here;
 using engine::Trace;
 using engine::traceColour;
 using engine::traceSprite;
 
 namespace {
-engine::Object* get(ObjectRef r) { return engine::runningObject(r); }
-Engine& eng() { return Engine::current(); }
+engine::Object* get(ObjectRef r) { return here().object(r); }
 }  // namespace
 
 std::string widgetText(ObjectRef text) {
@@ -29,13 +28,13 @@ void setWidgetText(ObjectRef text, std::string_view utf8) {
     if (t.crossfade > 0) {
         // Fades from what shows now; a blank keeps the words it cleared, so the next text
         // fades from them.
-        double now = eng().clock();
+        double now = here().clock();
         bool blankShowing = t.text.empty() && now - t.changedAt < t.crossfade;
         if (!blankShowing) t.before = t.text;
         t.changedAt = now;
     }
     t.text = utf8;
-    eng().services().emit("text", Trace::Event().str("object", o->name).str("text", utf8));
+    here().emit("text", Trace::Event().str("object", o->name).str("text", utf8));
 }
 
 void setTextEnabled(ObjectRef text, bool enabled) {
@@ -60,21 +59,21 @@ void setImageColour(ObjectRef image, Colour colour) {
     engine::Object* o = get(image);
     if (!o || !o->image || o->image->colour == colour) return;
     o->image->colour = colour;
-    traceColour(*o, colour);
+    traceColour(here(), *o, colour);
 }
 
 void setImageSprite(ObjectRef image, Sprite sprite) {
     engine::Object* o = get(image);
     if (!o || !o->image || o->image->sprite == sprite) return;
     o->image->sprite = sprite;
-    if (!o->image->overrideSprite.id) traceSprite(*o, sprite);
+    if (!o->image->overrideSprite.id) traceSprite(here(), *o, sprite);
 }
 
 void setImageOverrideSprite(ObjectRef image, Sprite sprite) {
     engine::Object* o = get(image);
     if (!o || !o->image || o->image->overrideSprite == sprite) return;
     o->image->overrideSprite = sprite;
-    traceSprite(*o, sprite.id ? sprite : o->image->sprite);
+    traceSprite(here(), *o, sprite.id ? sprite : o->image->sprite);
 }
 
 void setImageEnabled(ObjectRef image, bool enabled) {

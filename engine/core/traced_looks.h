@@ -1,15 +1,16 @@
 #pragma once
 // Colour and sprite changes as the trace records them, shared by materials and images.
-#include "engine/core/running_engine.h"
+#include "engine/core/asset_registry.h"
+#include "engine/core/context.h"
 
 namespace bt::engine {
 
-inline void traceColour(const Object& o, Colour c) {
-    Engine::current().services().emit("colour", Trace::Event().str("object", o.name).vec("rgba", {c.r, c.g, c.b, c.a}));
+inline void traceColour(const Context& c, const Object& o, Colour colour) {
+    c.emit("colour", Trace::Event().str("object", o.name).vec("rgba", {colour.r, colour.g, colour.b, colour.a}));
 }
 
-inline void traceSprite(const Object& o, Sprite s) {
-    Engine::current().services().emit("sprite", Trace::Event().str("object", o.name).str("sprite", Engine::current().assets().spriteName(s)));
+inline void traceSprite(const Context& c, const Object& o, Sprite s) {
+    c.emit("sprite", Trace::Event().str("object", o.name).str("sprite", c.assets ? c.assets->spriteName(s) : ""));
 }
 
 }  // namespace bt::engine
