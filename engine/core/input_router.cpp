@@ -175,7 +175,7 @@ ObjectRef InputRouter::widgetAt(float x, float y) const {
 
 void InputRouter::pointerDown(int pointer, float x, float y) {
     if (services_.ads().consumesPointer(x, y, layout_.safeRect(), layout_.uiScale())) return;
-    if (ObjectRef w = widgetAt(x, y)) {
+    if (ObjectRef w = widgetAt(x, y); world_.get(w)) {
         press(pointer, w, true);
         if (world_.get(w)->scrollbar) dragScrollbar(w, x, y);
         return;
@@ -193,7 +193,7 @@ void InputRouter::pointerUp(int pointer, float x, float y, const std::function<O
         Touch touch = t->second;
         touches_.erase(t);
         if (touch.gesture || touch.scene != scenes_.serial()) return;
-        if (ObjectRef o = pick(touch.startX, touch.startY, objectAt)) {
+        if (ObjectRef o = pick(touch.startX, touch.startY, objectAt); world_.get(o)) {
             press(pointer, o, false);
             release(pointer, false);
         }

@@ -121,13 +121,13 @@ void PhysicsBodies::deliverContacts() {
     auto entries = physics_->triggerEntries();
     for (const auto& c : contacts) {
         ObjectRef a = objectOf(c.a), b = objectOf(c.b);
-        if (!a || !b) continue;
+        if (!world_.get(a) || !world_.get(b)) continue;
         tell(a, b, false);
         tell(b, a, false);
     }
     for (const auto& e : entries) {
         ObjectRef t = objectOf(e.trigger), other = objectOf(e.other);
-        if (t && other) tell(t, other, true);
+        if (world_.get(t) && world_.get(other)) tell(t, other, true);
     }
 }
 
