@@ -7,7 +7,8 @@
 // its own, owned here and reached through it: the services (trace, log, settings,
 // configuration, random sources, language, ads), the scene list, the input router, the
 // screen layout, the physics bodies, the asset registry, the sound sources and the frame
-// builder, with the screen and speaker they present through.
+// builder, with the screen and speaker they present through. Game code reaches them as
+// the context (context.h) the engine puts in force while it runs that code.
 #include "engine/core/asset_registry.h"
 #include "engine/core/backends.h"
 #include "engine/core/context.h"
