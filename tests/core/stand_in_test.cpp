@@ -45,6 +45,22 @@ TEST(StandIn, TheScoreRiseShowsItsPointsAndGoesAgainOnAWorldAndAClockAlone) {
     YeniOyunPcScripti::Skor = 0;
 }
 
+TEST(StandIn, AContextEnteredInsideAnotherGivesItBackWhenItEnds) {
+    engine::World outerWorld, innerWorld;
+    engine::Context outer, inner;
+    outer.world = &outerWorld;
+    inner.world = &innerWorld;
+    engine::EnterContext in(outer);
+    ObjectRef kept = content::createObject("kept");
+    {
+        engine::EnterContext nested(inner);  // a scene load inside a frame enters again
+        EXPECT_FALSE(findObject("kept")) << "each world its own objects";
+        content::createObject("inner");
+    }
+    EXPECT_EQ(findObject("kept"), kept);
+    EXPECT_FALSE(findObject("inner"));
+}
+
 TEST(StandIn, WithNoContextInForceEveryCallIsANeutralNoOp) {
     EXPECT_FALSE(content::createObject("nowhere"));
     EXPECT_FALSE(findObject("nowhere"));
