@@ -30,7 +30,8 @@ void startPush(Engine& e) {
     e.input().push({InputEvent::Type::PressWidget, 0, 0, 0, "Pusher", 0});
 }
 
-void explode(Engine&) {
+void explode(Engine& e) {
+    bt::engine::EnterContext in(e.context());
     for (bt::ObjectRef r : bt::collidersInSphere({0, 1, 0}, 10)) bt::addExplosionImpulse(r, 5, {0, 1, 0}, 10, 0);
 }
 

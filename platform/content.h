@@ -104,7 +104,6 @@ struct Layout {
     Vec2 size{100, 40};          // reference pixels
     bool stretch = false;        // fill the parent rectangle (offset and size ignored)
 };
-void setReferenceResolution(float width, float height);
 void addWidget(ObjectRef object, Layout layout);
 void addText(ObjectRef object, std::string utf8, float fontPixels, Colour colour,
              TextAlign align = TextAlign::Centre);

@@ -24,7 +24,6 @@ ObjectRef findObject(std::string_view name);
 ObjectRef findWithTag(std::string_view tag);
 
 std::string objectName(ObjectRef object);
-std::string objectTag(ObjectRef object);
 void setObjectTag(ObjectRef object, std::string_view tag);
 bool hasTag(ObjectRef object, std::string_view tag);
 
@@ -34,8 +33,6 @@ bool isActive(ObjectRef object);
 // an object first made active gets its creation steps before the next frame steps.
 // Setting the value it already has does nothing and records nothing; none is ignored.
 void setActive(ObjectRef object, bool active);
-
-ObjectRef parentOf(ObjectRef object);
 
 // A copy of a template object (and its children and behaviours) at a world position
 // and rotation, active, in the current scene. none when the template is none.

@@ -7,7 +7,6 @@
 namespace bt {
 
 int getSetting(std::string_view key);  // 0 when absent
-bool hasSetting(std::string_view key);
 // A write the disk refuses is logged and the value kept for this run (getSetting reads
 // it back); the file on disk keeps its last good content. An empty or multi-line key is
 // refused with a log line.

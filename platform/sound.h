@@ -9,7 +9,6 @@ namespace bt {
 void playSound(ObjectRef source);
 void pauseSound(ObjectRef source);
 void stopSound(ObjectRef source);
-float soundVolume(ObjectRef source);        // 0..1; 0 for none
 void setSoundVolume(ObjectRef source, float volume);
 bool isSoundPlaying(ObjectRef source);
 

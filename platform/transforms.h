@@ -13,8 +13,6 @@ Quat rotation(ObjectRef object);
 void setRotation(ObjectRef object, Quat world);
 Vec3 localPosition(ObjectRef object);
 void setLocalPosition(ObjectRef object, Vec3 local);
-Quat localRotation(ObjectRef object);
-void setLocalRotation(ObjectRef object, Quat local);
 
 // Adds delta, turned by the object's rotation, to its position (no forces; a body is
 // placed there and woken, so its neighbours answer through contacts).
@@ -23,7 +21,6 @@ void moveAlongOwnAxes(ObjectRef object, Vec3 delta);
 void turnAboutOwnAxes(ObjectRef object, Vec3 eulerDegrees);
 
 Quat quatFromEuler(Vec3 degrees);
-Vec3 eulerFromQuat(Quat rotation);
 Quat quatMultiply(Quat a, Quat b);  // a then applied after b: (a * b) v = a (b v)
 Vec3 rotateVector(Quat rotation, Vec3 v);
 // The rotation whose forward (+z) axis points along forward and whose up axis is as

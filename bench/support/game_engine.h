@@ -19,6 +19,7 @@ inline std::unique_ptr<engine::Engine> gameEngine(bool autoplay = false) {
     setup.autoplay = autoplay;
     setup.dataDir = std::filesystem::temp_directory_path() / "bt-bench-data";
     auto engine = std::make_unique<engine::Engine>(setup);
+    engine::EnterContext in(engine->context());
     scenes::registerAll();
     return engine;
 }

@@ -1,7 +1,7 @@
 #include "engine/browser/browser_loop.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/runner.h"
-#include "engine/core/running_engine.h"
 #include "engine/core/screen_layout.h"
 
 #include <emscripten/emscripten.h>
@@ -37,12 +37,12 @@ EM_JS(void, tellPageEnded, (int status), {
 });
 
 void tellSceneIfNew() {
-    Engine* engine = runningEngine();
-    if (!engine) return;
-    const int scene = engine->scenes().current();
+    if (!running) return;
+    const SceneList& scenes = running->engine().scenes();
+    const int scene = scenes.current();
     if (scene == sceneShown || scene < 0) return;
     sceneShown = scene;
-    tellPageScene(scene, engine->scenes().name(scene).c_str());
+    tellPageScene(scene, scenes.name(scene).c_str());
 }
 
 void browserFrame() {

@@ -1,7 +1,6 @@
 // Behaviours as the game sees them: their routines and the behaviours of an object.
 #include "platform/behaviour_access.h"
-#include "engine/core/engine.h"
-#include "engine/core/running_engine.h"
+#include "engine/core/context.h"
 
 #include <algorithm>
 
@@ -17,20 +16,18 @@ constexpr double clockSlack = 1e-6;  // the clock is a sum of frame times; don't
 }  // namespace
 
 void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
-    auto& e = engine::Engine::current();
-    h.promise().wakeAt = e.clock() + seconds;
-    h.promise().wakeFrame = e.frameNumber() + 1;
+    h.promise().wakeAt = engine::here().clock() + seconds;
+    h.promise().wakeFrame = engine::here().frame() + 1;
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const noexcept {
-    auto& e = engine::Engine::current();
-    h.promise().wakeAt = e.clock();
-    h.promise().wakeFrame = e.frameNumber() + 1;
+    h.promise().wakeAt = engine::here().clock();
+    h.promise().wakeFrame = engine::here().frame() + 1;
 }
 
 std::vector<Behaviour*> behavioursOf(ObjectRef object) {
     std::vector<Behaviour*> found;
-    if (engine::Object* o = engine::runningObject(object))
+    if (engine::Object* o = engine::here().object(object))
         for (auto& b : o->behaviours) found.push_back(b.get());
     return found;
 }

@@ -1,27 +1,30 @@
 // Building scenes.
 #include "platform/behaviour_access.h"
+#include "engine/core/asset_registry.h"
+#include "engine/core/context.h"
+#include "engine/core/frame_builder.h"
 #include "engine/core/glm_convert.h"
-#include "engine/core/running_engine.h"
+#include "engine/core/scene_list.h"
 #include "platform/content.h"
 
 #include <algorithm>
 
 namespace bt::content {
 
-using engine::Engine;
+using engine::here;
 using engine::toGlm;
 
 namespace {
-engine::Object* get(ObjectRef r) { return engine::runningObject(r); }
+engine::Object* get(ObjectRef r) { return here().object(r); }
 }  // namespace
 
 void registerScene(std::string name, std::function<void()> build) {
-    if (Engine::running()) Engine::current().scenes().add(std::move(name), std::move(build));
+    if (here().scenes) here().scenes->add(std::move(name), std::move(build));
 }
 
 ObjectRef createObject(std::string_view name, ObjectRef parent, Vec3 localPosition, Quat localRotation) {
-    if (!Engine::running()) return {};
-    ObjectRef r = Engine::current().world().create(std::string(name), parent);
+    if (!here().world) return {};
+    ObjectRef r = here().world->create(std::string(name), parent);
     engine::Object* o = get(r);
     o->localPosition = toGlm(localPosition);
     o->localRotation = glm::quat(localRotation.w, localRotation.x, localRotation.y, localRotation.z);
@@ -61,11 +64,11 @@ void addCamera(ObjectRef object, float fieldOfViewDegrees) {
     if (engine::Object* o = get(object)) o->camera = engine::CameraPart{fieldOfViewDegrees};
 }
 
-void setLightDirection(Vec3 towards) { if (Engine::running()) Engine::current().frames().setLight(toGlm(towards)); }
-void setSkyColour(Colour colour) { if (Engine::running()) Engine::current().frames().setSky(colour); }
+void setLightDirection(Vec3 towards) { if (here().frames) here().frames->setLight(toGlm(towards)); }
+void setSkyColour(Colour colour) { if (here().frames) here().frames->setSky(colour); }
 
 Sprite registerSprite(std::string name, std::function<Picture()> draw) {
-    return Engine::running() ? Engine::current().assets().addSprite(std::move(name), std::move(draw)) : Sprite{};
+    return here().assets ? here().assets->addSprite(std::move(name), std::move(draw)) : Sprite{};
 }
 
 void addSpriteDisplay(ObjectRef object, Sprite sprite, Vec2 worldSize) {
@@ -73,11 +76,11 @@ void addSpriteDisplay(ObjectRef object, Sprite sprite, Vec2 worldSize) {
 }
 
 void addEffect(ObjectRef object, Effect effect, float lifetimeSeconds) {
-    if (engine::Object* o = get(object)) o->effect = engine::EffectPart{effect, lifetimeSeconds, Engine::current().clock()};
+    if (engine::Object* o = get(object)) o->effect = engine::EffectPart{effect, lifetimeSeconds, here().clock()};
 }
 
 SoundClip registerSound(std::string name, std::function<std::vector<float>(int rate)> synthesise) {
-    return Engine::running() ? Engine::current().assets().addSound(std::move(name), std::move(synthesise)) : SoundClip{};
+    return here().assets ? here().assets->addSound(std::move(name), std::move(synthesise)) : SoundClip{};
 }
 
 void addSoundSource(ObjectRef object, SoundClip clip, float volume, bool loop, bool playOnCreate, bool ducksOthers) {
@@ -95,12 +98,8 @@ void addAnimator(ObjectRef object, std::vector<AnimationState> states) {
     if (engine::Object* o = get(object)) {
         o->animator = engine::AnimatorPart{};
         o->animator->states = std::move(states);
-        o->animator->startedAt = Engine::current().clock();
+        o->animator->startedAt = here().clock();
     }
-}
-
-void setReferenceResolution(float width, float height) {
-    if (Engine::running()) Engine::current().layout().setReferenceResolution(width, height);
 }
 
 void addWidget(ObjectRef object, Layout layout) {

@@ -1,9 +1,9 @@
 // The log as the game sees it: traced and written to stderr.
-#include "engine/core/running_engine.h"
+#include "engine/core/context.h"
 #include "platform/log.h"
 
 namespace bt {
 
-void logLine(std::string_view line) { if (auto* s = engine::runningServices()) s->log(line); }
+void logLine(std::string_view line) { engine::here().log(line); }
 
 }  // namespace bt

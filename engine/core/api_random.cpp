@@ -1,19 +1,20 @@
 // Random sources as the game sees them: the shared one and seeded generators.
-#include "engine/core/running_engine.h"
+#include "engine/core/context.h"
+#include "engine/core/services.h"
 #include "platform/random.h"
 
 #include <chrono>
 
 namespace bt {
 
-using engine::runningServices;
+using engine::here;
 
 int randomRange(int minInclusive, int maxExclusive) {
-    return runningServices() ? runningServices()->sharedRandom(minInclusive, maxExclusive) : minInclusive;
+    return here().services ? here().services->sharedRandom(minInclusive, maxExclusive) : minInclusive;
 }
 
 RandomGenerator::RandomGenerator()
-    : state_(runningServices() ? runningServices()->nextSeed()
+    : state_(here().services ? here().services->nextSeed()
                                : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
 
 RandomGenerator::RandomGenerator(std::uint64_t seed) : state_(seed) {}

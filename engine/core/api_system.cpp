@@ -1,6 +1,7 @@
 // The system as the game sees it: language, web links, quitting and the configuration.
 #include "engine/core/config_file.h"
-#include "engine/core/running_engine.h"
+#include "engine/core/context.h"
+#include "engine/core/services.h"
 #include "platform/system.h"
 
 #include <SDL.h>
@@ -13,14 +14,13 @@
 
 namespace bt {
 
-using engine::runningEngine;
-using engine::runningServices;
+using engine::here;
 using engine::Trace;
 
-std::string systemLanguage() { return runningServices() ? runningServices()->language() : std::string("en"); }
+std::string systemLanguage() { return here().services ? here().services->language() : std::string("en"); }
 
 void openWebLink(std::string_view url) {
-    engine::Services* s = runningServices();
+    engine::Services* s = here().services;
     if (!s) return;
     if (!url.starts_with("https://") && !url.starts_with("http://")) {
         s->log("refused to open a link that is not http or https: " + std::string(url));
@@ -31,14 +31,14 @@ void openWebLink(std::string_view url) {
 }
 
 void quitApplication() {
-    if (!runningEngine()) return;
-    runningServices()->emit("quit", {});
-    runningEngine()->requestQuit();
+    if (!here().quit) return;
+    here().emit("quit", {});
+    *here().quit = true;
 }
 
 void exitProcess() {
     bool traced = true;
-    if (engine::Services* s = runningServices()) {
+    if (engine::Services* s = here().services) {
         s->emit("exit", {});
         s->trace().close();
         traced = s->trace().failure().empty();
@@ -51,12 +51,12 @@ void exitProcess() {
 #endif
 }
 
-bool autoplayRequested() { return runningServices() && runningServices()->autoplay(); }
+bool autoplayRequested() { return here().services && here().services->autoplay(); }
 
 // A key that the configuration in use does not set keeps the shipped value.
 std::string configValue(std::string_view key, std::string_view fallback) {
     std::string shipped = engine::ConfigFile::builtIn().get(key, fallback);
-    return runningServices() ? runningServices()->config(key, shipped) : shipped;
+    return here().services ? here().services->config(key, shipped) : shipped;
 }
 
 }  // namespace bt

@@ -1,12 +1,12 @@
 // Time as the game sees it: the game clock and the last frame's length.
-#include "engine/core/running_engine.h"
+#include "engine/core/context.h"
 #include "platform/time.h"
 
 namespace bt {
 
-using engine::runningEngine;
+using engine::here;
 
-float frameTime() { return runningEngine() ? runningEngine()->frameTime() : 0.f; }
-float gameClock() { return runningEngine() ? static_cast<float>(runningEngine()->clock()) : 0.f; }
+float frameTime() { return here().time ? here().time->frameTime : 0.f; }
+float gameClock() { return static_cast<float>(here().clock()); }
 
 }  // namespace bt

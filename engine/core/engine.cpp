@@ -7,30 +7,22 @@
 
 namespace bt::engine {
 
-namespace {
-Engine* currentEngine = nullptr;
-}  // namespace
-
-Engine& Engine::current() { return *currentEngine; }
-bool Engine::running() { return currentEngine != nullptr; }
-
 Engine::Engine(EngineSetup setup)
     : services_(setup, time_),
       screen_(setup.screen ? *setup.screen : nullScreen_),
-      speaker_(setup.speaker ? *setup.speaker : nullSpeaker_) {
-    currentEngine = this;
-}
+      speaker_(setup.speaker ? *setup.speaker : nullSpeaker_) {}
 
 Engine::~Engine() {
+    EnterContext in(context_);  // behaviours end with their objects, in their world
     sounds_.stopAll();
     world_.clear();
-    currentEngine = nullptr;
 }
 
 // --- scenes ---
 
 bool Engine::loadNow(int index) {
     if (!scenes_.exists(index)) return false;
+    EnterContext in(context_);
     sounds_.stopAll();
     world_.clear();
     bodies_.reset();
@@ -54,6 +46,7 @@ void Engine::applySceneLoad() {
 // --- the frame ---
 
 void Engine::runFrame(double seconds) {
+    EnterContext in(context_);
     time_.frameTime = static_cast<float>(clampedFrameSeconds(seconds));
     time_.clock += time_.frameTime;
     ++time_.frame;
@@ -117,14 +110,6 @@ void Engine::applyRemovals() {
         sounds_.stop(r);
     }
     world_.takeRemovals();
-}
-
-void Engine::setActive(ObjectRef ref, bool active) {
-    Object* o = world_.get(ref);
-    if (!o || o->activeSelf == active) return;
-    o->activeSelf = active;
-    emit("active", Trace::Event().str("object", o->name).boolean("on", active));
-    bodies_.refresh(ref);
 }
 
 }  // namespace bt::engine

@@ -7,9 +7,11 @@
 // its own, owned here and reached through it: the services (trace, log, settings,
 // configuration, random sources, language, ads), the scene list, the input router, the
 // screen layout, the physics bodies, the asset registry, the sound sources and the frame
-// builder, with the screen and speaker they present through.
+// builder, with the screen and speaker they present through. Game code reaches them as
+// the context (context.h) the engine puts in force while it runs that code.
 #include "engine/core/asset_registry.h"
 #include "engine/core/backends.h"
+#include "engine/core/context.h"
 #include "engine/core/frame_builder.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/input_events.h"
@@ -42,10 +44,6 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The running engine; platform calls made with none running are no-ops.
-    static Engine& current();
-    static bool running();
-
     // A message for the player or the log, false when the engine cannot start.
     bool ok() const { return services_.error().empty(); }
     const std::string& error() const { return services_.error(); }
@@ -61,6 +59,9 @@ public:
     std::uint64_t frameNumber() const { return time_.frame; }
     bool quitRequested() const { return quit_; }
     void requestQuit() { quit_ = true; }
+    // The rooms handed to game code: in force through each frame and scene load; a driver
+    // puts it in force itself (EnterContext) for game code it calls between frames.
+    const Context& context() const { return context_; }
     // Called after drawing each frame, before it is shown (screenshots).
     std::function<void()> onDrawn;
     // Draws the last frame again, unchanged (a screenshot after the run).
@@ -68,7 +69,6 @@ public:
 
     // --- the object world ---
     World& world() { return world_; }
-    void setActive(ObjectRef ref, bool active);    // traced; bodies follow
 
     // --- the rooms ---
     Services& services() { return services_; }
@@ -109,6 +109,8 @@ private:
     InputRouter input_{world_, services_, layout_, scenes_};
     SoundSources sounds_{world_, services_, assets_, speaker_};
     FrameBuilder frames_{world_, layout_, assets_, services_.ads(), time_};
+    const Context context_{&world_, &time_, &services_, &bodies_, &scenes_, &input_, &layout_,
+                           &assets_, &sounds_, &frames_, &quit_};
 };
 
 }  // namespace bt::engine

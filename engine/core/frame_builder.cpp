@@ -1,9 +1,12 @@
 #include "engine/core/frame_builder.h"
 
 #include "engine/core/asset_registry.h"
+#include "engine/core/context.h"
 #include "engine/core/local_ads.h"
 #include "engine/core/screen_layout.h"
 #include "engine/render/frame.h"
+#include "platform/rendering.h"
+#include "platform/widgets.h"
 
 #include <algorithm>
 #include <string>
@@ -155,3 +158,156 @@ void FrameBuilder::build(render::Frame& frame) {
 }
 
 }  // namespace bt::engine
+
+// The looks as the game sees them (platform/rendering.h, platform/widgets.h): materials,
+// sprites, the camera, immediate-mode drawing, texts, images and scrollbars. Changes are
+// traced only when they change something.
+namespace bt {
+
+using engine::here;
+using engine::Trace;
+
+namespace {
+engine::Object* get(ObjectRef r) { return here().object(r); }
+
+void traceColour(const engine::Object& o, Colour c) {
+    here().emit("colour", Trace::Event().str("object", o.name).vec("rgba", {c.r, c.g, c.b, c.a}));
+}
+
+void traceSprite(const engine::Object& o, Sprite s) {
+    here().emit("sprite", Trace::Event().str("object", o.name).str("sprite", here().assets ? here().assets->spriteName(s) : ""));
+}
+}  // namespace
+
+Colour materialColour(ObjectRef object) {
+    const engine::Object* o = get(object);
+    return o && o->mesh ? o->mesh->colour : colours::white;
+}
+
+void setMaterialColour(ObjectRef object, Colour colour) {
+    engine::Object* o = get(object);
+    if (!o || !o->mesh || o->mesh->colour == colour) return;
+    o->mesh->colour = colour;
+    traceColour(*o, colour);
+}
+
+void setSelectionOutline(ObjectRef object) {
+    if (here().frames) here().frames->outlined = object;
+}
+
+void leaveFadingCopy(ObjectRef object, float seconds) {
+    if (here().frames) here().frames->addFadingCopy(object, seconds);
+}
+
+void setDisplayedSprite(ObjectRef object, Sprite sprite) {
+    engine::Object* o = get(object);
+    if (!o || !o->sprite || o->sprite->sprite == sprite) return;
+    o->sprite->sprite = sprite;
+    traceSprite(*o, sprite);
+}
+
+void setSpriteVisible(ObjectRef object, bool visible) {
+    if (engine::Object* o = get(object); o && o->sprite) o->sprite->visible = visible;
+}
+
+ObjectRef currentCamera() { return here().layout ? here().layout->currentCamera() : ObjectRef{}; }
+
+float fieldOfView(ObjectRef camera) {
+    const engine::Object* o = get(camera);
+    return o && o->camera ? o->camera->fieldOfView : 0.f;
+}
+
+void setFieldOfView(ObjectRef camera, float degrees) {
+    engine::Object* o = get(camera);
+    if (!o || !o->camera || o->camera->fieldOfView == degrees) return;
+    o->camera->fieldOfView = degrees;
+    here().emit("fov", Trace::Event().str("object", o->name).num("value", degrees));
+}
+
+Colour drawTint() { return here().frames ? here().frames->drawTint : colours::white; }
+void setDrawTint(Colour tint) { if (here().frames) here().frames->drawTint = tint; }
+void setDrawOrder(int order) { if (here().frames) here().frames->drawOrder = order; }
+void drawScreenSprite(Rect pixels, Sprite sprite) { if (here().frames) here().frames->addScreenDraw(pixels, sprite); }
+int screenWidth() { return here().layout ? here().layout->width() : 0; }
+int screenHeight() { return here().layout ? here().layout->height() : 0; }
+
+// Widgets: texts, images and scrollbars.
+
+std::string widgetText(ObjectRef text) {
+    const engine::Object* o = get(text);
+    return o && o->text ? o->text->text : std::string();
+}
+
+void setWidgetText(ObjectRef text, std::string_view utf8) {
+    engine::Object* o = get(text);
+    if (!o || !o->text || o->text->text == utf8) return;
+    engine::TextPart& t = *o->text;
+    if (t.crossfade > 0) {
+        // Fades from what shows now; a blank keeps the words it cleared, so the next text
+        // fades from them.
+        double now = here().clock();
+        bool blankShowing = t.text.empty() && now - t.changedAt < t.crossfade;
+        if (!blankShowing) t.before = t.text;
+        t.changedAt = now;
+    }
+    t.text = utf8;
+    here().emit("text", Trace::Event().str("object", o->name).str("text", utf8));
+}
+
+void setTextEnabled(ObjectRef text, bool enabled) {
+    if (engine::Object* o = get(text); o && o->text) o->text->enabled = enabled;
+}
+
+ObjectRef firstTextIn(ObjectRef object) {
+    const engine::Object* o = get(object);
+    if (!o) return {};
+    if (o->text) return object;
+    for (ObjectRef child : o->children)
+        if (ObjectRef found = firstTextIn(child)) return found;
+    return {};
+}
+
+Colour imageColour(ObjectRef image) {
+    const engine::Object* o = get(image);
+    return o && o->image ? o->image->colour : colours::white;
+}
+
+void setImageColour(ObjectRef image, Colour colour) {
+    engine::Object* o = get(image);
+    if (!o || !o->image || o->image->colour == colour) return;
+    o->image->colour = colour;
+    traceColour(*o, colour);
+}
+
+void setImageSprite(ObjectRef image, Sprite sprite) {
+    engine::Object* o = get(image);
+    if (!o || !o->image || o->image->sprite == sprite) return;
+    o->image->sprite = sprite;
+    if (!o->image->overrideSprite.id) traceSprite(*o, sprite);
+}
+
+void setImageOverrideSprite(ObjectRef image, Sprite sprite) {
+    engine::Object* o = get(image);
+    if (!o || !o->image || o->image->overrideSprite == sprite) return;
+    o->image->overrideSprite = sprite;
+    traceSprite(*o, sprite.id ? sprite : o->image->sprite);
+}
+
+void setImageEnabled(ObjectRef image, bool enabled) {
+    if (engine::Object* o = get(image); o && o->image) o->image->enabled = enabled;
+}
+
+float scrollPosition(ObjectRef scrollbar) {
+    const engine::Object* o = get(scrollbar);
+    return o && o->scrollbar ? o->scrollbar->position : 0.f;
+}
+
+void setScrollPosition(ObjectRef scrollbar, float position) {
+    if (engine::Object* o = get(scrollbar); o && o->scrollbar) o->scrollbar->position = o->scrollbar->snap(position);
+}
+
+void setScrollHandleSize(ObjectRef scrollbar, float size) {
+    if (engine::Object* o = get(scrollbar); o && o->scrollbar) o->scrollbar->handleSize = std::clamp(size, 0.f, 1.f);
+}
+
+}  // namespace bt

@@ -1,10 +1,12 @@
 #include "engine/core/input_router.h"
 
 #include "engine/core/behaviour_loop.h"
+#include "engine/core/context.h"
 #include "engine/core/local_ads.h"
 #include "engine/core/scene_list.h"
 #include "engine/core/screen_layout.h"
 #include "engine/core/services.h"
+#include "platform/input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,7 +177,7 @@ ObjectRef InputRouter::widgetAt(float x, float y) const {
 
 void InputRouter::pointerDown(int pointer, float x, float y) {
     if (services_.ads().consumesPointer(x, y, layout_.safeRect(), layout_.uiScale())) return;
-    if (ObjectRef w = widgetAt(x, y)) {
+    if (ObjectRef w = widgetAt(x, y); world_.get(w)) {
         press(pointer, w, true);
         if (world_.get(w)->scrollbar) dragScrollbar(w, x, y);
         return;
@@ -193,7 +195,7 @@ void InputRouter::pointerUp(int pointer, float x, float y, const std::function<O
         Touch touch = t->second;
         touches_.erase(t);
         if (touch.gesture || touch.scene != scenes_.serial()) return;
-        if (ObjectRef o = pick(touch.startX, touch.startY, objectAt)) {
+        if (ObjectRef o = pick(touch.startX, touch.startY, objectAt); world_.get(o)) {
             press(pointer, o, false);
             release(pointer, false);
         }
@@ -290,3 +292,42 @@ void InputRouter::release(int pointer, bool clicked) {
 }
 
 }  // namespace bt::engine
+
+// Input as the game sees it (platform/input.h): keys, the view gestures, and presses made
+// on a player's behalf. These go into the same queue as the window's and a script's
+// events, so they are routed exactly as a player's would be.
+namespace bt {
+
+using engine::here;
+using engine::InputEvent;
+
+namespace {
+
+void queue(ObjectRef object, bool press) {
+    const engine::Context& c = here();
+    if (!c.input) return;
+    const engine::Object* o = c.object(object);
+    // A release still goes in for an object removed while held, so that its press is let go.
+    if (!o && (press || !object.generation)) {
+        c.log(press ? "no object to press: it is gone" : "no object to release");
+        return;
+    }
+    using T = InputEvent::Type;
+    bool widget = o && o->widget;
+    InputEvent event;
+    event.type = widget ? (press ? T::PressWidget : T::ReleaseWidget) : (press ? T::PressObject : T::ReleaseObject);
+    if (o) event.name = o->name;
+    event.target = object;
+    c.input->push(std::move(event));
+}
+
+}  // namespace
+
+bool backKeyHeld() { return here().input && here().input->keyHeld("escape"); }
+
+ViewGesture viewGesture() { return here().input ? here().input->gesture() : ViewGesture{}; }
+
+void pressAsPlayer(ObjectRef object) { queue(object, true); }
+void releaseAsPlayer(ObjectRef object) { queue(object, false); }
+
+}  // namespace bt

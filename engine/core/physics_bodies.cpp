@@ -1,9 +1,15 @@
 #include "engine/core/physics_bodies.h"
 
 #include "engine/core/behaviour_loop.h"
+#include "engine/core/context.h"
+#include "engine/core/glm_convert.h"
 #include "engine/physics/physics_world.h"
+#include "platform/physics.h"
+#include "platform/transforms.h"
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace bt::engine {
 
@@ -121,14 +127,113 @@ void PhysicsBodies::deliverContacts() {
     auto entries = physics_->triggerEntries();
     for (const auto& c : contacts) {
         ObjectRef a = objectOf(c.a), b = objectOf(c.b);
-        if (!a || !b) continue;
+        if (!world_.get(a) || !world_.get(b)) continue;
         tell(a, b, false);
         tell(b, a, false);
     }
     for (const auto& e : entries) {
         ObjectRef t = objectOf(e.trigger), other = objectOf(e.other);
-        if (t && other) tell(t, other, true);
+        if (world_.get(t) && world_.get(other)) tell(t, other, true);
     }
 }
 
 }  // namespace bt::engine
+
+// Transforms and physics as the game sees them (platform/transforms.h, platform/physics.h):
+// world and local poses, moves along an object's own axes, the rotation arithmetic
+// behaviours use; a body follows every pose the game sets.
+namespace bt {
+
+using engine::fromGlm;
+using engine::here;
+using engine::toGlm;
+
+namespace {
+engine::World* world() { return here().world; }
+// A body follows its object's new pose.
+void bodyFollows(ObjectRef object) {
+    if (here().bodies) here().bodies->syncFromObject(object);
+}
+}  // namespace
+
+Vec3 position(ObjectRef object) { return world() ? fromGlm(world()->worldPosition(object)) : Vec3{}; }
+Quat rotation(ObjectRef object) { return world() ? fromGlm(world()->worldRotation(object)) : Quat{}; }
+
+void setPosition(ObjectRef object, Vec3 p) {
+    if (!world() || !world()->get(object)) return;
+    world()->setWorldPosition(object, toGlm(p));
+    bodyFollows(object);
+}
+
+void setRotation(ObjectRef object, Quat q) {
+    if (!world() || !world()->get(object)) return;
+    world()->setWorldRotation(object, toGlm(q));
+    bodyFollows(object);
+}
+
+Vec3 localPosition(ObjectRef object) {
+    const engine::Object* o = world() ? world()->get(object) : nullptr;
+    return o ? fromGlm(o->localPosition) : Vec3{};
+}
+
+void setLocalPosition(ObjectRef object, Vec3 p) {
+    engine::Object* o = world() ? world()->get(object) : nullptr;
+    if (!o) return;
+    o->localPosition = toGlm(p);
+    bodyFollows(object);
+}
+
+void moveAlongOwnAxes(ObjectRef object, Vec3 delta) {
+    if (!world() || !world()->get(object)) return;
+    glm::vec3 worldDelta = world()->worldRotation(object) * toGlm(delta);
+    world()->setWorldPosition(object, world()->worldPosition(object) + worldDelta);
+    if (here().bodies) here().bodies->push(object, worldDelta);
+}
+
+void turnAboutOwnAxes(ObjectRef object, Vec3 eulerDegrees) {
+    engine::Object* o = world() ? world()->get(object) : nullptr;
+    if (!o) return;
+    o->localRotation = glm::normalize(o->localRotation * toGlm(quatFromEuler(eulerDegrees)));
+    bodyFollows(object);
+}
+
+Quat quatFromEuler(Vec3 d) {
+    glm::quat y = glm::angleAxis(glm::radians(d.y), glm::vec3(0, 1, 0));
+    glm::quat x = glm::angleAxis(glm::radians(d.x), glm::vec3(1, 0, 0));
+    glm::quat z = glm::angleAxis(glm::radians(d.z), glm::vec3(0, 0, 1));
+    return fromGlm(y * x * z);
+}
+
+Quat quatMultiply(Quat a, Quat b) { return fromGlm(toGlm(a) * toGlm(b)); }
+Vec3 rotateVector(Quat r, Vec3 v) { return fromGlm(toGlm(r) * toGlm(v)); }
+
+Quat rotationLookingAlong(Vec3 forward, Vec3 up, Quat current) {
+    glm::vec3 f = toGlm(forward);
+    if (glm::length(f) < 1e-6f) return current;
+    f = glm::normalize(f);
+    glm::vec3 right = glm::cross(toGlm(up), f);
+    if (glm::length(right) < 1e-6f) right = glm::cross(glm::vec3(0, 0, 1), f);
+    if (glm::length(right) < 1e-6f) right = glm::vec3(1, 0, 0);
+    right = glm::normalize(right);
+    glm::vec3 u = glm::cross(f, right);
+    return fromGlm(glm::normalize(glm::quat_cast(glm::mat3(right, u, f))));
+}
+
+Quat slerp(Quat from, Quat to, float t) { return fromGlm(glm::slerp(toGlm(from), toGlm(to), std::clamp(t, 0.f, 1.f))); }
+
+// Bodies in a sphere, explosion impulses.
+
+std::vector<ObjectRef> collidersInSphere(Vec3 centre, float radius) {
+    return here().bodies ? here().bodies->inSphere(toGlm(centre), radius) : std::vector<ObjectRef>{};
+}
+
+bool hasRigidBody(ObjectRef object) {
+    const engine::Object* o = here().object(object);
+    return o && o->body && o->body->kind == content::Body::Dynamic && o->body->id;
+}
+
+void addExplosionImpulse(ObjectRef body, float strength, Vec3 centre, float radius, float upward) {
+    if (here().bodies) here().bodies->explode(body, strength, toGlm(centre), radius, upward);
+}
+
+}  // namespace bt

@@ -44,8 +44,8 @@ void dump(Engine& e, const std::string& name) {
         e.services().log("script: no object \"" + name + "\" to dump");
         return;
     }
-    Vec3 p = position(r);
-    Quat q = rotation(r);
+    glm::vec3 p = e.world().worldPosition(r);
+    glm::quat q = e.world().worldRotation(r);
     Trace::Event ev;
     ev.str("object", name).vec("position", {p.x, p.y, p.z}).vec("rotation", {q.x, q.y, q.z, q.w});
     if (o->mesh) ev.vec("colour", {o->mesh->colour.r, o->mesh->colour.g, o->mesh->colour.b, o->mesh->colour.a});
@@ -192,7 +192,10 @@ bool GameRun::startEngine(State& s, EngineSetup& setup, const std::function<void
         std::fprintf(stderr, "blocktower: %s\n", s.engine->error().c_str());
         return false;
     }
-    registerScenes();
+    {
+        EnterContext in(s.engine->context());
+        registerScenes();
+    }
     if (s.speaker) s.engine->assets().makeSoundsAhead();
     return true;
 }
@@ -349,6 +352,7 @@ GameRun::Step GameRun::frame() {
     return Step::Go;
 }
 
+const Engine& GameRun::engine() const { return *s_->engine; }
 double GameRun::clock() const { return s_->engine->clock(); }
 long GameRun::frames() const { return static_cast<long>(s_->engine->frameNumber()); }
 bool GameRun::drewLastFrame() const { return s_->screen && s_->screen->drewLastFrame(); }

@@ -8,6 +8,7 @@
 
 namespace bt::engine {
 
+class Engine;
 struct EngineSetup;
 
 // One game from its start to its end, a frame at a time. Its state lives on the heap, so
@@ -26,6 +27,8 @@ public:
     enum class Step { Go, Idle, Over };
     Step frame();
 
+    // The engine of this run (which scene is in play), for as long as the run lives.
+    const Engine& engine() const;
     // The game clock in seconds and the number of frames run so far.
     double clock() const;
     long frames() const;

@@ -27,7 +27,6 @@ public:
     int height() const { return screen_.height(); }
     // Screen pixels per reference pixel: the reference resolution fitted inside the screen.
     float uiScale() const;
-    void setReferenceResolution(float w, float h) { referenceW_ = w; referenceH_ = h; }
     // The device's covered edges, for every screen of the process (none on a desktop).
     static void setSafeInsets(SafeInsets insets);
     static SafeInsets safeInsets();
@@ -50,7 +49,7 @@ public:
 private:
     const World& world_;
     const Screen& screen_;
-    float referenceW_ = 1280, referenceH_ = 720;
+    static constexpr float referenceW_ = 1280, referenceH_ = 720;  // the size the scenes are laid out for
 };
 
 // r grown about its centre to at least w by h pixels.

@@ -58,7 +58,6 @@ struct PhysicsWorld::Impl {
         BodyKind kind = BodyKind::Dynamic;
         std::uint64_t user = 0;
         glm::vec3 halfExtents{0.5f};
-        bool enabled = true;
         glm::vec3 queuedMove{0.f};
         glm::vec3 moveEachStep{0.f};
         bool carried = false;  // the last internal step moved it by a push
@@ -117,7 +116,7 @@ struct PhysicsWorld::Impl {
 
     ~Impl() {
         for (auto& entry : bodies) {
-            if (entry.second->enabled) detach(*entry.second);
+            detach(*entry.second);
         }
     }
 
@@ -169,7 +168,7 @@ struct PhysicsWorld::Impl {
 
     // Sleeping bodies resting on this one would otherwise hang in the air once it moves.
     void wakeTouching(const Body& body) {
-        if (!body.enabled || body.kind == BodyKind::Trigger) return;
+        if (body.kind == BodyKind::Trigger) return;
         const btCollisionObject* self = body.object.get();
         for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
             const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
@@ -191,7 +190,6 @@ struct PhysicsWorld::Impl {
             body.object->setInterpolationWorldTransform(transform);
         }
         if (body.motion) body.motion->setWorldTransform(transform);
-        if (!body.enabled) return;
         if (body.kind == BodyKind::Dynamic) body.object->activate(true);
         world.updateSingleAabb(body.object.get());
     }
@@ -199,7 +197,7 @@ struct PhysicsWorld::Impl {
     bool asleep() const {
         for (const auto& entry : bodies) {
             const Body& body = *entry.second;
-            if (body.enabled && body.kind == BodyKind::Dynamic && body.object->isActive()) return false;
+            if (body.kind == BodyKind::Dynamic && body.object->isActive()) return false;
         }
         return true;
     }
@@ -277,8 +275,8 @@ struct PhysicsWorld::Impl {
         overlapping.clear();
         for (const auto& entry : bodies) {
             const Body& body = *entry.second;
-            if (body.enabled && body.kind == BodyKind::Trigger) gatherOverlaps(body);
-            if (body.enabled && body.kind == BodyKind::Dynamic && body.object->isActive()) {
+            if (body.kind == BodyKind::Trigger) gatherOverlaps(body);
+            if (body.kind == BodyKind::Dynamic && body.object->isActive()) {
                 awakeIds.push_back(body.id);
             }
         }
@@ -412,27 +410,9 @@ BodyId PhysicsWorld::add(const BodyDesc& desc) {
 void PhysicsWorld::remove(BodyId id) {
     auto it = impl_->bodies.find(id);
     if (it == impl_->bodies.end()) return;
-    if (it->second->enabled) impl_->leave(*it->second);
+    impl_->leave(*it->second);
     impl_->bodies.erase(it);
     impl_->changed = true;
-}
-
-void PhysicsWorld::setEnabled(BodyId id, bool enabled) {
-    Impl::Body* body = impl_->find(id);
-    if (!body || body->enabled == enabled) return;
-    if (enabled) {
-        body->enabled = true;
-        impl_->attach(*body);
-    } else {
-        impl_->leave(*body);
-        body->enabled = false;
-    }
-    impl_->changed = true;
-}
-
-bool PhysicsWorld::isDynamic(BodyId id) const {
-    const Impl::Body* body = impl_->find(id);
-    return body && body->kind == BodyKind::Dynamic;
 }
 
 Pose PhysicsWorld::pose(BodyId id) const {
@@ -458,7 +438,7 @@ void PhysicsWorld::setPose(BodyId id, const Pose& pose) {
 
 void PhysicsWorld::queueMove(BodyId id, glm::vec3 worldDelta) {
     Impl::Body* body = impl_->find(id);
-    if (!body || !body->enabled || !finite(worldDelta)) return;
+    if (!body || !finite(worldDelta)) return;
     body->queuedMove += worldDelta;
     impl_->changed = true;
 }
@@ -478,7 +458,6 @@ std::vector<std::uint64_t> PhysicsWorld::bodiesInSphere(glm::vec3 centre, float 
     if (!finite(centre) || !std::isfinite(radius) || radius < 0.f) return found;
     for (const auto& entry : impl_->bodies) {
         const Impl::Body& body = *entry.second;
-        if (!body.enabled) continue;
         const btTransform& transform = body.object->getWorldTransform();
         if (sphereTouchesBox(centre, radius, toGlm(transform.getOrigin()), toGlm(transform.getRotation()),
                              body.halfExtents)) {
@@ -490,7 +469,7 @@ std::vector<std::uint64_t> PhysicsWorld::bodiesInSphere(glm::vec3 centre, float 
 
 void PhysicsWorld::explosionImpulse(BodyId id, float strength, glm::vec3 centre, float radius, float upward) {
     Impl::Body* body = impl_->find(id);
-    if (!body || !body->enabled || body->kind != BodyKind::Dynamic) return;
+    if (!body || body->kind != BodyKind::Dynamic) return;
     btRigidBody* rigid = body->rigid();
     const glm::vec3 impulse =
         radialImpulse(toGlm(rigid->getCenterOfMassPosition()), strength, centre, radius, upward);

@@ -51,19 +51,13 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // A new body, in the world and enabled. Unusable values are made safe: extents are
+    // A new body, in the world. Unusable values are made safe: extents are
     // at least 0.01 (NaN counts as that), a non-finite position becomes the origin, a
     // degenerate rotation becomes none, a dynamic body without positive mass weighs 1.
     BodyId add(const BodyDesc& desc);
     // Takes the body out for good and wakes the dynamic bodies touching it.
     // No-op for 0 or an unknown id.
     void remove(BodyId id);
-    // A disabled body is out of the world: no contacts, events, queries or pushes; it
-    // keeps its pose and is put back where it was. Disabling wakes what touched it, and
-    // pairs it was part of begin afresh once it is back. No-op for 0/unknown.
-    void setEnabled(BodyId id, bool enabled);
-
-    bool isDynamic(BodyId id) const;  // false for 0/unknown
     // The body's world pose; origin and no rotation for 0/unknown.
     Pose pose(BodyId id) const;
     // Direct placement that wakes the body and the dynamic bodies touching it. Keeps the
@@ -72,7 +66,7 @@ public:
     void setPose(BodyId id, const Pose& pose);
     // A push by worldDelta, spread evenly over the internal steps of the next step() that
     // makes any (carried over while a call makes none). Pushes add up. Ignored for
-    // 0/unknown, disabled bodies and non-finite deltas.
+    // 0/unknown and non-finite deltas.
     void queueMove(BodyId id, glm::vec3 worldDelta);
 
     // Advances by frameSeconds in fixed internal steps (at most a capped number per call;
@@ -91,18 +85,18 @@ public:
     // Internal steps the last step() made (0 when it was left resting or had too little time).
     int lastInternalSteps() const;
 
-    // User values of every enabled collider (of any kind) touching the sphere, one entry
+    // User values of every collider (of any kind) touching the sphere, one entry
     // per collider, in id order. Nothing for a negative or non-finite radius.
     std::vector<std::uint64_t> bodiesInSphere(glm::vec3 centre, float radius) const;
     // An instantaneous impulse on a dynamic body, away from centre - (0, upward, 0), of
     // strength * (1 - distance / radius) by the distance between the body's centre and
     // centre; nothing at or beyond radius. Wakes the body. No-op for anything but an
-    // enabled dynamic body.
+    // dynamic body.
     void explosionImpulse(BodyId id, float strength, glm::vec3 centre, float radius, float upward);
     // User value of the nearest collider hit on the segment, 0 for none; triggers are
     // not hit.
     std::uint64_t raycast(glm::vec3 from, glm::vec3 to) const;
-    // True when every enabled dynamic body sleeps (also when there are none).
+    // True when every dynamic body sleeps (also when there are none).
     bool allAsleep() const;
 
 private:

@@ -36,7 +36,7 @@ TEST_F(BalanceCheck, FallingTowerShowsTheResultOfWhoseTurnItIs) {
         EXPECT_EQ(soundPlays(c.sound), plays + 1) << c.text;
         EXPECT_EQ(T::kazandinizses, 1) << c.text;
         EXPECT_EQ(T::ikiblokdusmekontrolu, -100) << c.text;
-        EXPECT_EQ(objectTag(find("zemin")), "Untagged") << c.text;
+        EXPECT_EQ(tagOf(find("zemin")), "Untagged") << c.text;
         frames(60);
         EXPECT_TRUE(find("Cube 52")) << "on the untagged ground it is no fall: " << c.text;
         EXPECT_EQ(T::bloksayisi, 0) << c.text;

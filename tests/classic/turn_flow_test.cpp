@@ -136,7 +136,7 @@ TEST_F(TurnFlow, SecondBlockOnTheGroundBeforeTheHandOverEndsTheMatchAgainstThePu
         EXPECT_NE(T::sirakimde, side) << "the first block was a recorded fall";
         EXPECT_EQ(widgetText(find("scoretext")), c.text);
         EXPECT_EQ(T::ikiblokdusmekontrolu, -100);
-        EXPECT_EQ(objectTag(find("zemin")), "Untagged");
+        EXPECT_EQ(tagOf(find("zemin")), "Untagged");
         frames(2);
         EXPECT_FLOAT_EQ(localPosition(find("scoreboard")).y, 2.3f);
         EXPECT_FLOAT_EQ(localPosition(find("scoretext")).y, 156);

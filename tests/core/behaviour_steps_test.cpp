@@ -85,7 +85,7 @@ struct Fader : Behaviour {
 struct Plain : Behaviour {
     void onDraw() override {
         tintsSeen.push_back(drawTint());
-        ordersSeen.push_back(engine::Engine::current().frames().drawOrder);
+        ordersSeen.push_back(engine::here().frames->drawOrder);
     }
 };
 

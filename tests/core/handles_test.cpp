@@ -2,6 +2,9 @@
 #include "platform/objects.h"
 #include "platform/transforms.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace bt::testing {
 namespace {
 
@@ -124,23 +127,29 @@ TEST_F(EngineTest, BehaviourOfFindsTheAttachedBehaviourByType) {
     EXPECT_EQ(behaviourOf<Marker>(a), nullptr) << "a removed object carries nothing";
 }
 
-TEST(TransformMath, EulerRoundTripAndLookRotation) {
-    for (Vec3 e : {Vec3{0, 90, 0}, Vec3{30, 45, 10}, Vec3{350, 200, 5}}) {
-        Vec3 back = eulerFromQuat(quatFromEuler(e));
-        Quat a = quatFromEuler(e), b = quatFromEuler(back);
-        float dot = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
-        EXPECT_NEAR(dot, 1.f, 1e-5f);
-    }
-    Quat q = rotationLookingAlong({1, 0, 0}, {0, 1, 0}, {});
+// The heading of +z turned by the rotation, in degrees about y.
+float yaw(Quat q) {
     Vec3 f = rotateVector(q, {0, 0, 1});
+    return std::atan2(f.x, f.z) * 180.f / std::numbers::pi_v<float>;
+}
+
+TEST(TransformMath, EulerOrderAndLookRotation) {
+    // z first, then x, then y (yaw last): a roll leaves +z where the yaw puts it, a pitch tips it.
+    Vec3 f = rotateVector(quatFromEuler({0, 90, 45}), {0, 0, 1});
+    EXPECT_NEAR(f.x, 1.f, 1e-5f);
+    f = rotateVector(quatFromEuler({30, 90, 0}), {0, 0, 1});
+    EXPECT_NEAR(f.y, -0.5f, 1e-5f);
+    EXPECT_NEAR(f.x, std::sqrt(3.f) / 2, 1e-5f);
+    Quat q = rotationLookingAlong({1, 0, 0}, {0, 1, 0}, {});
+    f = rotateVector(q, {0, 0, 1});
     EXPECT_NEAR(f.x, 1.f, 1e-5f);
     Vec3 up = rotateVector(q, {0, 1, 0});
     EXPECT_NEAR(up.y, 1.f, 1e-5f);
     Quat keep = quatFromEuler({0, 33, 0});
     EXPECT_EQ(rotationLookingAlong({0, 0, 0}, {0, 1, 0}, keep), keep) << "a zero direction keeps the rotation";
     Quat half = slerp({}, quatFromEuler({0, 90, 0}), 0.5f);
-    EXPECT_NEAR(eulerFromQuat(half).y, 45.f, 1e-3f);
-    EXPECT_NEAR(eulerFromQuat(slerp({}, keep, 7.f)).y, 33.f, 1e-3f) << "the fraction is clamped";
+    EXPECT_NEAR(yaw(half), 45.f, 1e-3f);
+    EXPECT_NEAR(yaw(slerp({}, keep, 7.f)), 33.f, 1e-3f) << "the fraction is clamped";
 }
 
 }  // namespace

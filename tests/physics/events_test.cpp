@@ -85,22 +85,6 @@ TEST_F(EventsTest, EventsHoldOnlyTheLastStep) {
     EXPECT_TRUE(world.contactsBegun().empty());
 }
 
-TEST_F(EventsTest, BodyBackFromDisabledBeginsAfresh) {
-    const BodyId id = box({0.f, 0.5f, 0.f}, 1);
-    run(1.f);
-    world.setEnabled(id, false);
-    run(1.f);
-    EXPECT_EQ(contacts.size(), 1u);
-    EXPECT_TRUE(world.bodiesInSphere({0.f, 0.5f, 0.f}, 0.1f).empty());
-    EXPECT_EQ(world.raycast({0.f, 5.f, 0.f}, {0.f, -5.f, 0.f}), groundUser);
-
-    world.setEnabled(id, true);
-    run(1.f);
-    ASSERT_EQ(contacts.size(), 2u);
-    EXPECT_TRUE(samePair(contacts[1], 1, groundUser));
-    EXPECT_NEAR(world.pose(id).position.y, 0.5f, 0.01f);
-}
-
 TEST_F(EventsTest, TriggerReportsEachBodyEnteringOnce) {
     world.add({.kind = BodyKind::Trigger, .halfExtents = {2.f, 1.f, 2.f}, .position = {0.f, 1.f, 0.f}, .user = 50});
     const BodyId first = box({0.f, 4.f, 0.f}, 1);
@@ -125,7 +109,7 @@ TEST_F(EventsTest, TriggerIgnoresABodyOnlyItsBoundsReach) {
     EXPECT_TRUE(entries.empty());
 }
 
-enum class TakeAway { Remove, Disable, PlaceElsewhere };
+enum class TakeAway { Remove, PlaceElsewhere };
 
 class SupportTest : public EventsTest, public ::testing::WithParamInterface<TakeAway> {};
 
@@ -138,7 +122,6 @@ TEST_P(SupportTest, TakingAwayTheSupportWakesWhatRestsOnIt) {
 
     switch (GetParam()) {
     case TakeAway::Remove: world.remove(lower); break;
-    case TakeAway::Disable: world.setEnabled(lower, false); break;
     case TakeAway::PlaceElsewhere: world.setPose(lower, {{5.f, 0.5f, 0.f}, {1, 0, 0, 0}}); break;
     }
     run(1.5f);
@@ -146,7 +129,7 @@ TEST_P(SupportTest, TakingAwayTheSupportWakesWhatRestsOnIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SupportTest,
-                         ::testing::Values(TakeAway::Remove, TakeAway::Disable, TakeAway::PlaceElsewhere));
+                         ::testing::Values(TakeAway::Remove, TakeAway::PlaceElsewhere));
 
 }  // namespace
 }  // namespace bt::phys

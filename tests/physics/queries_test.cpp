@@ -155,11 +155,9 @@ TEST_F(WorldQueriesTest, UnknownIdsAreHarmless) {
     world.remove(gone);
     for (BodyId id : {BodyId{0}, gone, BodyId{999}}) {
         world.remove(id);
-        world.setEnabled(id, false);
         world.setPose(id, {{1.f, 1.f, 1.f}, {1, 0, 0, 0}});
         world.queueMove(id, {1.f, 0.f, 0.f});
         world.explosionImpulse(id, 5.f, {0.f, 0.f, 0.f}, 10.f, 0.f);
-        EXPECT_FALSE(world.isDynamic(id));
         EXPECT_EQ(world.pose(id).position, glm::vec3(0.f));
     }
     world.step(frame);
@@ -172,7 +170,6 @@ TEST_F(WorldQueriesTest, UnusableDescriptionsStillMakeASafeBody) {
                                  .rotation = {0.f, 0.f, 0.f, 0.f},
                                  .mass = 0.f,
                                  .user = 1});
-    ASSERT_TRUE(world.isDynamic(id));
     world.setPose(id, {{0.f, 2.f, 0.f}, {nan, 0.f, 0.f, 1.f}});
     EXPECT_EQ(world.pose(id).position, glm::vec3(0.f)) << "a non-finite pose is ignored";
     world.setPose(id, {{0.f, 2.f, 0.f}, {2.f, 0.f, 0.f, 0.f}});

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace bt::testing {
@@ -138,8 +139,9 @@ TEST_F(FingersTest, ADragOverTheTowerTurnsTheViewInThePlayersTurnOnlyAndChoosesN
     drag({W / 2, H / 2}, {W / 2 + 600, H / 2});
     EXPECT_GT(seenAt(front, W, H).x, frontX + 100) << "the tower turns with the finger";
     EXPECT_FALSE(YeniOyunPcScripti::KupSecimiObje) << "a drag chooses nothing";
-    float turned = eulerFromQuat(quatMultiply(rotation(rig), Quat{-before.x, -before.y, -before.z, before.w})).y;
-    EXPECT_GT(std::abs(turned), 30.f) << "a third of the screen turns the view a good way";
+    Vec3 was = rotateVector(before, {0, 0, 1}), now = rotateVector(rotation(rig), {0, 0, 1});
+    float turned = std::abs(std::atan2(was.x, was.z) - std::atan2(now.x, now.z)) * 180.f / std::numbers::pi_v<float>;
+    EXPECT_GT(std::min(turned, 360.f - turned), 30.f) << "a third of the screen turns the view a good way";
 
     match->OyunSirasi = 1;  // the computer's turn: the turn buttons do nothing, nor do fingers
     before = rotation(rig);

@@ -12,12 +12,19 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace bt::testing {
+
+// The object's tag as the world in force (the test's engine) holds it; "" for none.
+inline std::string tagOf(ObjectRef r) {
+    const engine::Object* o = engine::here().object(r);
+    return o ? o->tag : std::string();
+}
 
 // The settings the game ships with: ad units, test devices, store links.
 inline std::filesystem::path shippedConfig() { return std::filesystem::path(BT_SOURCE_DIR) / "config" / "blocktower.conf"; }
@@ -37,8 +44,12 @@ protected:
         setup.configFile = config_;
         setup.screen = screen_;
         engine_ = std::make_unique<engine::Engine>(setup);
+        inForce_.emplace(engine_->context());
     }
-    void TearDown() override { engine_.reset(); }
+    void TearDown() override {
+        inForce_.reset();
+        engine_.reset();
+    }
 
     engine::Engine& engine() { return *engine_; }
     // Registers a scene and loads it at once; every call is a new creation of it.
@@ -71,6 +82,7 @@ private:
     std::filesystem::path config_;
     std::filesystem::path dir_;
     std::unique_ptr<engine::Engine> engine_;
+    std::optional<engine::EnterContext> inForce_;  // the test's own calls reach its engine
 };
 
 }  // namespace bt::testing
