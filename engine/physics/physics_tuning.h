@@ -24,10 +24,24 @@ inline constexpr int solverIterations = 8;
 // keeps real time; frames beyond that lose the excess instead of piling up work.
 inline constexpr int maxStepsPerCall = 12;
 
-// Sleeping on, with Bullet's usual thresholds: a settled tower falls asleep after
-// about 2 s and then costs nothing to step.
-inline constexpr float sleepLinearSpeed = 0.8f;
-inline constexpr float sleepAngularSpeed = 1.f;
+// A block that starts to tip over an edge turns slowly at first; on 120 Hz steps a tower
+// left on one side block of floor 9 or 10 then leans for seconds before it falls, where
+// 240 Hz steps topple it at once, as a converged solver does (60 passes at 240 Hz; more
+// passes alone do less). For a while after a push, while the fastest turning block turns
+// this fast (rad/s), every step is cut into this many: slower is jitter, faster is a fall
+// well under way. Only after a push: a tower settling as it was built drifts past 0.01
+// when its step length keeps changing.
+inline constexpr float tipWatchSeconds = 4.f;
+inline constexpr float tipStartSpeed = 0.01f;
+inline constexpr float tipFallingSpeed = 2.f;
+inline constexpr int tippingSubsteps = 2;
+
+// Sleeping on: a settled tower falls asleep and then costs nothing to step. Bullet's usual
+// thresholds (0.8 units/s, 1 rad/s) let a tower that has just lost a floor's support sleep
+// in its first degrees of tipping; below these a block is truly still.
+inline constexpr float sleepLinearSpeed = 0.2f;
+inline constexpr float sleepAngularSpeed = 0.2f;
+// A block must stay that still this long before it sleeps (also after a push woke it).
 inline constexpr float secondsBeforeSleep = 2.f;
 
 // Manifold points this close count as touching.

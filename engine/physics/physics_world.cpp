@@ -82,6 +82,10 @@ struct PhysicsWorld::Impl {
     // Something was added, placed, pushed or thrown since the last internal step.
     bool changed = true;
     int lastSteps = 0;
+    // Each step of this frame is cut into this many; substepsDone counts them.
+    int substeps = 1;
+    int substepsDone = 0;
+    float secondsSincePush = tuning::tipWatchSeconds;
 
     std::vector<Body*> moving;
     TouchTracker contacts{tuning::stepsApartBeforeEnd};
@@ -229,7 +233,51 @@ struct PhysicsWorld::Impl {
     }
 
     static void afterInternalStep(btDynamicsWorld* dynamics, btScalar) {
-        static_cast<Impl*>(dynamics->getWorldUserInfo())->gatherEvents();
+        Impl& self = *static_cast<Impl*>(dynamics->getWorldUserInfo());
+        self.keepWokenBodiesAwake();
+        // Events are gathered once a whole step, so contacts count apart in whole steps.
+        if (++self.substepsDone % self.substeps == 0) self.gatherEvents();
+    }
+
+    // Bullet wakes a sleeping island touched by a moving body into "wants to sleep", which
+    // sleeps again as soon as nothing in it moves faster than the sleep thresholds, however
+    // short the while: the moment a pushed block left, a tower starting to tip fell asleep
+    // leaning. Woken bodies count as awake until they have been still for the full time.
+    void keepWokenBodiesAwake() {
+        for (const auto& entry : bodies) {
+            const Body& body = *entry.second;
+            btCollisionObject& object = *body.object;
+            if (body.enabled && body.kind == BodyKind::Dynamic && object.getActivationState() == WANTS_DEACTIVATION &&
+                object.getDeactivationTime() < tuning::secondsBeforeSleep) {
+                object.setActivationState(ACTIVE_TAG);
+            }
+        }
+    }
+
+    // The solver starts each step from the impulses of the step before; a step of another
+    // length needs them scaled by its length, or resting blocks get a kick.
+    void rescaleContactImpulses(float ratio) {
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+            for (int p = 0; p < manifold->getNumContacts(); ++p) {
+                btManifoldPoint& point = manifold->getContactPoint(p);
+                point.m_appliedImpulse *= ratio;
+                point.m_appliedImpulseLateral1 *= ratio;
+                point.m_appliedImpulseLateral2 *= ratio;
+            }
+        }
+    }
+
+    // The fastest turning awake block (rad/s), after the last internal step.
+    float fastestTurn() const {
+        float fastest = 0.f;
+        for (const auto& entry : bodies) {
+            const Body& body = *entry.second;
+            if (body.enabled && body.kind == BodyKind::Dynamic && body.object->isActive()) {
+                fastest = std::max(fastest, body.rigid()->getAngularVelocity().length());
+            }
+        }
+        return fastest;
     }
 
     void gatherEvents() {
@@ -293,18 +341,30 @@ struct PhysicsWorld::Impl {
         const int steps = whole > tuning::maxStepsPerCall ? tuning::maxStepsPerCall : static_cast<int>(whole);
         if (steps == 0) return;
 
+        // A block starting to tip after a push gets finer steps, until it falls or settles.
+        const float turn = fastestTurn();
+        const bool tipping = secondsSincePush < tuning::tipWatchSeconds && turn > tuning::tipStartSpeed &&
+                             turn < tuning::tipFallingSpeed;
+        const int cut = tipping ? tuning::tippingSubsteps : 1;
+        if (cut != substeps) rescaleContactImpulses(static_cast<float>(substeps) / static_cast<float>(cut));
+        substeps = cut;
+        substepsDone = 0;
+        const int internalSteps = steps * substeps;
+        const float internalSeconds = tuning::stepSeconds / static_cast<float>(substeps);
+
         moving.clear();
         for (auto& entry : bodies) {
             Body& body = *entry.second;
             if (body.queuedMove == glm::vec3(0.f)) continue;
-            body.moveEachStep = body.queuedMove / static_cast<float>(steps);
+            body.moveEachStep = body.queuedMove / static_cast<float>(internalSteps);
             body.queuedMove = glm::vec3(0.f);
             moving.push_back(&body);
         }
+        secondsSincePush = moving.empty() ? secondsSincePush + steps * tuning::stepSeconds : 0.f;
         awakeIds.clear();
         // One internal step per call keeps Bullet's own clock at zero, so the number of
         // steps is ours to know in advance and the pushes divide evenly.
-        for (int i = 0; i < steps; ++i) world.stepSimulation(tuning::stepSeconds, 1, tuning::stepSeconds);
+        for (int i = 0; i < internalSteps; ++i) world.stepSimulation(internalSeconds, 1, internalSeconds);
         moving.clear();
         lastSteps = steps;
         changed = false;
