@@ -82,10 +82,9 @@ struct PhysicsWorld::Impl {
     // Something was added, placed, pushed or thrown since the last internal step.
     bool changed = true;
     int lastSteps = 0;
-    // Each step of this frame is cut into this many; substepsDone counts them.
-    int substeps = 1;
-    int substepsDone = 0;
     float secondsSincePush = tuning::tipWatchSeconds;
+    // Dynamic bodies hold friction anchors, but not while a block starts to tip after a push.
+    bool anchored = true;
 
     std::vector<Body*> moving;
     TouchTracker contacts{tuning::stepsApartBeforeEnd};
@@ -235,8 +234,7 @@ struct PhysicsWorld::Impl {
     static void afterInternalStep(btDynamicsWorld* dynamics, btScalar) {
         Impl& self = *static_cast<Impl*>(dynamics->getWorldUserInfo());
         self.keepWokenBodiesAwake();
-        // Events are gathered once a whole step, so contacts count apart in whole steps.
-        if (++self.substepsDone % self.substeps == 0) self.gatherEvents();
+        self.gatherEvents();
     }
 
     // Bullet wakes a sleeping island touched by a moving body into "wants to sleep", which
@@ -254,17 +252,19 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    // The solver starts each step from the impulses of the step before; a step of another
-    // length needs them scaled by its length, or resting blocks get a kick.
-    void rescaleContactImpulses(float ratio) {
-        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-            btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-            for (int p = 0; p < manifold->getNumContacts(); ++p) {
-                btManifoldPoint& point = manifold->getContactPoint(p);
-                point.m_appliedImpulse *= ratio;
-                point.m_appliedImpulseLateral1 *= ratio;
-                point.m_appliedImpulseLateral2 *= ratio;
-            }
+    // A friction anchor keeps a contact point where it first touched for as long as its
+    // friction holds, which keeps stacked blocks from creeping off each other; but a block
+    // tipping over an edge then still rests on the points it had when it stood, and a tower
+    // left on one side block leaned for seconds (floors 9 and up) before it fell, where a
+    // converged solver topples it at once. New contact points follow the flag.
+    void holdFrictionAnchors(bool hold) {
+        anchored = hold;
+        for (const auto& entry : bodies) {
+            btCollisionObject& object = *entry.second->object;
+            if (entry.second->kind != BodyKind::Dynamic) continue;
+            const int flags = object.getCollisionFlags();
+            object.setCollisionFlags(hold ? flags | btCollisionObject::CF_HAS_FRICTION_ANCHOR
+                                          : flags & ~btCollisionObject::CF_HAS_FRICTION_ANCHOR);
         }
     }
 
@@ -341,22 +341,15 @@ struct PhysicsWorld::Impl {
         const int steps = whole > tuning::maxStepsPerCall ? tuning::maxStepsPerCall : static_cast<int>(whole);
         if (steps == 0) return;
 
-        // A block starting to tip after a push gets finer steps, until it falls or settles.
-        const float turn = fastestTurn();
-        const bool tipping = secondsSincePush < tuning::tipWatchSeconds && turn > tuning::tipStartSpeed &&
-                             turn < tuning::tipFallingSpeed;
-        const int cut = tipping ? tuning::tippingSubsteps : 1;
-        if (cut != substeps) rescaleContactImpulses(static_cast<float>(substeps) / static_cast<float>(cut));
-        substeps = cut;
-        substepsDone = 0;
-        const int internalSteps = steps * substeps;
-        const float internalSeconds = tuning::stepSeconds / static_cast<float>(substeps);
+        // Turning blocks soon after a push may be a tower starting to tip: no anchors then.
+        const bool tipping = secondsSincePush < tuning::tipWatchSeconds && fastestTurn() > tuning::tipStartSpeed;
+        if (tipping == anchored) holdFrictionAnchors(!tipping);
 
         moving.clear();
         for (auto& entry : bodies) {
             Body& body = *entry.second;
             if (body.queuedMove == glm::vec3(0.f)) continue;
-            body.moveEachStep = body.queuedMove / static_cast<float>(internalSteps);
+            body.moveEachStep = body.queuedMove / static_cast<float>(steps);
             body.queuedMove = glm::vec3(0.f);
             moving.push_back(&body);
         }
@@ -364,7 +357,7 @@ struct PhysicsWorld::Impl {
         awakeIds.clear();
         // One internal step per call keeps Bullet's own clock at zero, so the number of
         // steps is ours to know in advance and the pushes divide evenly.
-        for (int i = 0; i < internalSteps; ++i) world.stepSimulation(internalSeconds, 1, internalSeconds);
+        for (int i = 0; i < steps; ++i) world.stepSimulation(tuning::stepSeconds, 1, tuning::stepSeconds);
         moving.clear();
         lastSteps = steps;
         changed = false;
@@ -403,7 +396,9 @@ BodyId PhysicsWorld::add(const BodyDesc& desc) {
         info.m_linearSleepingThreshold = tuning::sleepLinearSpeed;
         info.m_angularSleepingThreshold = tuning::sleepAngularSpeed;
         auto rigid = std::make_unique<btRigidBody>(info);
-        rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_HAS_FRICTION_ANCHOR);
+        if (impl_->anchored) {
+            rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_HAS_FRICTION_ANCHOR);
+        }
         body->object = std::move(rigid);
         break;
     }

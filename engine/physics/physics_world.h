@@ -76,10 +76,9 @@ public:
     void queueMove(BodyId id, glm::vec3 worldDelta);
 
     // Advances by frameSeconds in fixed internal steps (at most a capped number per call;
-    // time beyond that is dropped; each cut finer while a block starts to tip after a
-    // push), then holds the events of the whole call. A world that rests, with nothing
-    // added, placed, pushed or thrown since the last step, is left as it is. A
-    // non-positive or non-finite frame steps nothing.
+    // time beyond that is dropped), then holds the events of the whole call. A world that
+    // rests, with nothing added, placed, pushed or thrown since the last step, is left
+    // as it is. A non-positive or non-finite frame steps nothing.
     void step(float frameSeconds);
     // Pairs that began touching during the last step(), once per pair, in id order per
     // internal step. A pair begins again only after being apart for 16 internal steps.
@@ -89,8 +88,7 @@ public:
     // User values of the dynamic bodies that moved or may have moved in the last step(),
     // in id order: their poses need copying back.
     std::vector<std::uint64_t> awakeBodies() const;
-    // Internal steps the last step() advanced, in steps of the full length however finely
-    // they were cut (0 when it was left resting or had too little time).
+    // Internal steps the last step() made (0 when it was left resting or had too little time).
     int lastInternalSteps() const;
 
     // User values of every enabled collider (of any kind) touching the sphere, one entry

@@ -7,7 +7,7 @@ namespace {
 
 // The player takes a block of a floor, then, on the next turn, another of the same floor.
 std::string twoFromOneFloor(const std::string& first, const std::string& second) {
-    return startMatch(0) + pushBlock(1.2, 4.0, first) + pushBlock(12.7, 16.0, second) + at(24, "quit");
+    return startMatch(0) + pushBlock(1.2, 4.0, first) + pushBlock(12.7, 16.0, second) + at(30, "quit");
 }
 
 // The text on the notice board one frame before t: whose turn the match last announced.
@@ -33,13 +33,13 @@ TEST(BombBalance, ToppleInThePlayersTurnGoesToTheComputer) {
 
 // A floor left on one side block tips the floors above off it as soon as its other blocks
 // are gone, within the turn of the player who took them, from the first floor up to the
-// tenth (higher up the tower above is light and tips too slowly to be sure of it).
+// twelfth (higher up, the light top tips too slowly to fall before the computer's turn).
 TEST(BombBalance, FloorLeftOnOneSideBlockFallsInThePlayersOwnTurn) {
     struct Order {
         const char* name;
         int first, second;  // slots of the floor, taken in this order
     };
-    for (int floor = 1; floor <= 10; ++floor) {
+    for (int floor = 1; floor <= 12; ++floor) {
         for (const Order& o : {Order{"side, middle", 0, 1}, Order{"middle, side", 1, 0}, Order{"other side, middle", 2, 1}}) {
             SCOPED_TRACE(::testing::Message() << "floor " << floor << ": " << o.name);
             Played r = run("one_side_" + std::to_string(floor) + "_" + std::to_string(o.first),
@@ -56,15 +56,17 @@ TEST(BombBalance, FloorLeftOnOneSideBlockFallsInThePlayersOwnTurn) {
 }
 
 TEST(BombBalance, ToppleInTheComputersTurnGoesToThePlayer) {
-    // With 38 and then 37 gone, floor 12 rests on 36 alone; the light top of the tower tips
-    // too slowly to fall before the computer's turn counts (as it does with a much finer
+    // With 39 and then 40 gone, floor 13 rests on 41 alone; the light top of the tower tips
+    // too slowly to fall before the computer's turn counts (as it does with a converged
     // solver too), and falls in the computer's turn.
-    Played r = run("topple_computer", twoFromOneFloor("38", "37"), "--lang en");
+    Played r = run("topple_computer", twoFromOneFloor("39", "40"), "--lang en");
     ASSERT_EQ(r.status, 0) << r.errors;
     auto fired = r.first("text", {{"object", "BildirimText"}, {"text", "You Win!"}});
     ASSERT_TRUE(fired);
-    double computerCounts = r.textAt("BildirimText", "Computer Playing", 12.7) + 1.0;
-    EXPECT_GT(fired->t, computerCounts);
+    // Fired once the computer's turn counted, a second after its announcement.
+    double announced = r.textAt("BildirimText", "Computer Playing", 12.7);
+    ASSERT_GE(announced, 0.0);
+    EXPECT_GT(fired->t, announced + 1.0);
     EXPECT_EQ(r.all("sound", {{"object", "kazandinizSes"}, {"action", "play"}}).size(), 2u);
     EXPECT_FALSE(r.first("sound", {{"object", "kaybettinizSes"}}));
 }

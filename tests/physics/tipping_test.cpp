@@ -47,7 +47,7 @@ TEST(OneSideBlockLeft, FloorsAboveTipOffWithoutSleepingOnTheWay) {
         const char* name;
         int first, second;  // slots of the floor, taken in this order
     };
-    for (int floor = 1; floor <= 10; ++floor) {
+    for (int floor = 1; floor <= 12; ++floor) {
         for (const Order& o : {Order{"side, middle", 0, 1}, Order{"middle, side", 1, 0}, Order{"other side, middle", 2, 1}}) {
             SCOPED_TRACE(::testing::Message() << "floor " << floor << ": " << o.name);
             PhysicsWorld world;
