@@ -24,12 +24,15 @@ inline constexpr int solverIterations = 8;
 // keeps real time; frames beyond that lose the excess instead of piling up work.
 inline constexpr int maxStepsPerCall = 12;
 
-// For this long after a push, while any block turns faster than this (rad/s), blocks hold
-// no friction anchors (see above): a tower starting to tip then falls as a converged
-// solver (60 passes at 240 Hz) lets it, at no cost. Only then: a tower settling as it was
-// built, or kept awake for a minute, creeps past 0.01 without anchors.
+// For this long after a push, while a block not being pushed leans between these tilts
+// (degrees off upright), blocks hold no friction anchors (see above): a tower starting to
+// tip then falls as a converged solver (60 passes at 240 Hz) lets it, at no cost. Only
+// then: without anchors a tower settling as it was built, or kept awake for a minute,
+// creeps past 0.01, and one whose top block is jiggled for a minute by 0.1 (jiggled
+// blocks turn, so turning is no sign of tipping; they lean less than 0.1 degrees).
 inline constexpr float tipWatchSeconds = 4.f;
-inline constexpr float tipStartSpeed = 0.01f;
+inline constexpr float leanStartDegrees = 0.1f;
+inline constexpr float leanFallenDegrees = 10.f;
 
 // Sleeping on: a settled tower falls asleep and then costs nothing to step. Bullet's usual
 // thresholds (0.8 units/s, 1 rad/s) let a tower that has just lost a floor's support sleep

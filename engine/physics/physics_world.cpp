@@ -268,16 +268,20 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    // The fastest turning awake block (rad/s), after the last internal step.
-    float fastestTurn() const {
-        float fastest = 0.f;
+    // Whether an awake block that is not being pushed leans a little off upright: leans,
+    // rather than lies on its side (its own up axis between the two tilts off the world's).
+    bool blockLeans() const {
+        const float sinLow = std::sin(glm::radians(tuning::leanStartDegrees));
+        const float sinHigh = std::sin(glm::radians(tuning::leanFallenDegrees));
         for (const auto& entry : bodies) {
             const Body& body = *entry.second;
-            if (body.enabled && body.kind == BodyKind::Dynamic && body.object->isActive()) {
-                fastest = std::max(fastest, body.rigid()->getAngularVelocity().length());
-            }
+            if (!body.enabled || body.kind != BodyKind::Dynamic || !body.object->isActive()) continue;
+            if (body.queuedMove != glm::vec3(0.f)) continue;
+            const btVector3 up = body.object->getWorldTransform().getBasis().getColumn(1);
+            const float sideways = std::sqrt(up.x() * up.x() + up.z() * up.z());
+            if (up.y() > 0 && sideways > sinLow && sideways < sinHigh) return true;
         }
-        return fastest;
+        return false;
     }
 
     void gatherEvents() {
@@ -341,8 +345,8 @@ struct PhysicsWorld::Impl {
         const int steps = whole > tuning::maxStepsPerCall ? tuning::maxStepsPerCall : static_cast<int>(whole);
         if (steps == 0) return;
 
-        // Turning blocks soon after a push may be a tower starting to tip: no anchors then.
-        const bool tipping = secondsSincePush < tuning::tipWatchSeconds && fastestTurn() > tuning::tipStartSpeed;
+        // A block leaning soon after a push may be a tower starting to tip: no anchors then.
+        const bool tipping = secondsSincePush < tuning::tipWatchSeconds && blockLeans();
         if (tipping == anchored) holdFrictionAnchors(!tipping);
 
         moving.clear();

@@ -56,10 +56,10 @@ TEST(BombBalance, FloorLeftOnOneSideBlockFallsInThePlayersOwnTurn) {
 }
 
 TEST(BombBalance, ToppleInTheComputersTurnGoesToThePlayer) {
-    // With 39 and then 40 gone, floor 13 rests on 41 alone; the light top of the tower tips
+    // With 40 and then 39 gone, floor 13 rests on 41 alone; the light top of the tower tips
     // too slowly to fall before the computer's turn counts (as it does with a converged
     // solver too), and falls in the computer's turn.
-    Played r = run("topple_computer", twoFromOneFloor("39", "40"), "--lang en");
+    Played r = run("topple_computer", twoFromOneFloor("40", "39"), "--lang en");
     ASSERT_EQ(r.status, 0) << r.errors;
     auto fired = r.first("text", {{"object", "BildirimText"}, {"text", "You Win!"}});
     ASSERT_TRUE(fired);
