@@ -28,8 +28,8 @@ inline constexpr int maxStepsPerCall = 12;
 // (degrees off upright), blocks hold no friction anchors (see above): a tower starting to
 // tip then falls as a converged solver (60 passes at 240 Hz) lets it, at no cost. Only
 // then: without anchors a tower settling as it was built, or kept awake for a minute,
-// creeps past 0.01, and one whose top block is jiggled for a minute by 0.1 (jiggled
-// blocks turn, so turning is no sign of tipping; they lean less than 0.1 degrees).
+// creeps past 0.01. Leaning, not turning: pushes turn the blocks around them (which lean
+// less than 0.1 degrees), and a tower pushed to and fro crept 0.1 in a minute.
 inline constexpr float tipWatchSeconds = 4.f;
 inline constexpr float leanStartDegrees = 0.1f;
 inline constexpr float leanFallenDegrees = 10.f;
