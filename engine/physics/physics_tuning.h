@@ -13,7 +13,7 @@ inline constexpr float restitution = 0.f;
 // Used when a dynamic body is given no usable mass; the blocks weigh this much.
 inline constexpr float defaultMass = 1.f;
 // Every dynamic body also gets a friction anchor (CF_HAS_FRICTION_ANCHOR, set where
-// bodies are made): without it stacked blocks slowly slide off each other.
+// bodies are made): without it stacked blocks slowly slide off each other (but see below).
 
 // 60 Hz (and 90 Hz) steps let the tower creep; 120 Hz holds it. Solver passes are most
 // of the cost of an awake tower: 8 keep a settled tower within 0.009 of where it was
@@ -24,11 +24,24 @@ inline constexpr int solverIterations = 8;
 // keeps real time; frames beyond that lose the excess instead of piling up work.
 inline constexpr int maxStepsPerCall = 12;
 
-// Sleeping on, with Bullet's usual thresholds: a settled tower falls asleep after
-// about 2 s and then costs nothing to step.
-inline constexpr float sleepLinearSpeed = 0.8f;
-inline constexpr float sleepAngularSpeed = 1.f;
-inline constexpr float secondsBeforeSleep = 2.f;
+// For this long after a push, while a block not being pushed leans between these tilts
+// (degrees off upright), blocks hold no friction anchors (see above): a tower starting to
+// tip then falls as a converged solver (60 passes at 240 Hz) lets it, at no cost. Only
+// then: without anchors a tower settling as it was built, or kept awake for a minute,
+// creeps past 0.01. Leaning, not turning: pushes turn the blocks around them (which lean
+// less than 0.1 degrees), and a tower pushed to and fro crept 0.1 in a minute.
+inline constexpr float tipWatchSeconds = 4.f;
+inline constexpr float leanStartDegrees = 0.1f;
+inline constexpr float leanFallenDegrees = 10.f;
+
+// Sleeping on: a settled tower falls asleep and then costs nothing to step. Bullet's usual
+// thresholds (0.8 units/s, 1 rad/s) let a tower that has just lost a floor's support sleep
+// in its first degrees of tipping; below these a block is truly still, and a block that
+// stays so this long sleeps (also after a push woke it). Half a second, not Bullet's 2,
+// lets a tower sleep between the free-play bot's pushes a second apart.
+inline constexpr float sleepLinearSpeed = 0.2f;
+inline constexpr float sleepAngularSpeed = 0.2f;
+inline constexpr float secondsBeforeSleep = 0.5f;
 
 // Manifold points this close count as touching.
 inline constexpr float touchDistance = 0.001f;

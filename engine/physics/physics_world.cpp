@@ -82,6 +82,9 @@ struct PhysicsWorld::Impl {
     // Something was added, placed, pushed or thrown since the last internal step.
     bool changed = true;
     int lastSteps = 0;
+    float secondsSincePush = tuning::tipWatchSeconds;
+    // Dynamic bodies hold friction anchors, but not while a block starts to tip after a push.
+    bool anchored = true;
 
     std::vector<Body*> moving;
     TouchTracker contacts{tuning::stepsApartBeforeEnd};
@@ -260,7 +263,56 @@ struct PhysicsWorld::Impl {
     }
 
     static void afterInternalStep(btDynamicsWorld* dynamics, btScalar) {
-        static_cast<Impl*>(dynamics->getWorldUserInfo())->gatherEvents();
+        Impl& self = *static_cast<Impl*>(dynamics->getWorldUserInfo());
+        self.keepWokenBodiesAwake();
+        self.gatherEvents();
+    }
+
+    // Bullet wakes a sleeping island touched by a moving body into "wants to sleep", which
+    // sleeps again as soon as nothing in it moves faster than the sleep thresholds, however
+    // short the while: the moment a pushed block left, a tower starting to tip fell asleep
+    // leaning. Woken bodies count as awake until they have been still for the full time.
+    void keepWokenBodiesAwake() {
+        for (const auto& entry : bodies) {
+            const Body& body = *entry.second;
+            btCollisionObject& object = *body.object;
+            if (body.enabled && body.kind == BodyKind::Dynamic && object.getActivationState() == WANTS_DEACTIVATION &&
+                object.getDeactivationTime() < tuning::secondsBeforeSleep) {
+                object.setActivationState(ACTIVE_TAG);
+            }
+        }
+    }
+
+    // A friction anchor keeps a contact point where it first touched for as long as its
+    // friction holds, which keeps stacked blocks from creeping off each other; but a block
+    // tipping over an edge then still rests on the points it had when it stood, and a tower
+    // left on one side block leaned for seconds (floors 9 and up) before it fell, where a
+    // converged solver topples it at once. New contact points follow the flag.
+    void holdFrictionAnchors(bool hold) {
+        anchored = hold;
+        for (const auto& entry : bodies) {
+            btCollisionObject& object = *entry.second->object;
+            if (entry.second->kind != BodyKind::Dynamic) continue;
+            const int flags = object.getCollisionFlags();
+            object.setCollisionFlags(hold ? flags | btCollisionObject::CF_HAS_FRICTION_ANCHOR
+                                          : flags & ~btCollisionObject::CF_HAS_FRICTION_ANCHOR);
+        }
+    }
+
+    // Whether an awake block that is not being pushed leans a little off upright: leans,
+    // rather than lies on its side (its own up axis between the two tilts off the world's).
+    bool blockLeans() const {
+        const float sinLow = std::sin(glm::radians(tuning::leanStartDegrees));
+        const float sinHigh = std::sin(glm::radians(tuning::leanFallenDegrees));
+        for (const auto& entry : bodies) {
+            const Body& body = *entry.second;
+            if (!body.enabled || body.kind != BodyKind::Dynamic || !body.object->isActive()) continue;
+            if (body.queuedMove != glm::vec3(0.f)) continue;
+            const btVector3 up = body.object->getWorldTransform().getBasis().getColumn(1);
+            const float sideways = std::sqrt(up.x() * up.x() + up.z() * up.z());
+            if (up.y() > 0 && sideways > sinLow && sideways < sinHigh) return true;
+        }
+        return false;
     }
 
     void gatherEvents() {
@@ -324,6 +376,10 @@ struct PhysicsWorld::Impl {
         const int steps = whole > tuning::maxStepsPerCall ? tuning::maxStepsPerCall : static_cast<int>(whole);
         if (steps == 0) return;
 
+        // A block leaning soon after a push may be a tower starting to tip: no anchors then.
+        const bool tipping = secondsSincePush < tuning::tipWatchSeconds && blockLeans();
+        if (tipping == anchored) holdFrictionAnchors(!tipping);
+
         moving.clear();
         for (auto& entry : bodies) {
             Body& body = *entry.second;
@@ -335,6 +391,7 @@ struct PhysicsWorld::Impl {
             body.queuedMove = glm::vec3(0.f);
             moving.push_back(&body);
         }
+        secondsSincePush = moving.empty() ? secondsSincePush + steps * tuning::stepSeconds : 0.f;
         awakeIds.clear();
         // One internal step per call keeps Bullet's own clock at zero, so the number of
         // steps is ours to know in advance and the pushes divide evenly.
@@ -377,7 +434,9 @@ BodyId PhysicsWorld::add(const BodyDesc& desc) {
         info.m_linearSleepingThreshold = tuning::sleepLinearSpeed;
         info.m_angularSleepingThreshold = tuning::sleepAngularSpeed;
         auto rigid = std::make_unique<btRigidBody>(info);
-        rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_HAS_FRICTION_ANCHOR);
+        if (impl_->anchored) {
+            rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_HAS_FRICTION_ANCHOR);
+        }
         body->object = std::move(rigid);
         break;
     }

@@ -5,10 +5,13 @@
 namespace bt::bombtest {
 namespace {
 
-// The player takes a side block of a floor, then, on the next turn, its middle block.
-std::string twoFromOneFloor(const std::string& side, const std::string& middle) {
-    return startMatch(0) + pushBlock(1.2, 4.0, side) + pushBlock(12.7, 16.0, middle) + at(24, "quit");
+// The player takes a block of a floor, then, on the next turn, another of the same floor.
+std::string twoFromOneFloor(const std::string& first, const std::string& second) {
+    return startMatch(0) + pushBlock(1.2, 4.0, first) + pushBlock(12.7, 16.0, second) + at(30, "quit");
 }
+
+// The text on the notice board one frame before t: whose turn the match last announced.
+std::string announcedBefore(const Played& r, double t) { return r.textAtTime("BildirimText", t - frame); }
 
 TEST(BombBalance, ToppleInThePlayersTurnGoesToTheComputer) {
     // Without blocks 0 and 1 the tower stands on one end and leans far over.
@@ -16,9 +19,8 @@ TEST(BombBalance, ToppleInThePlayersTurnGoesToTheComputer) {
     ASSERT_EQ(r.status, 0) << r.errors;
     auto fired = r.first("text", {{"object", "BildirimText"}, {"text", "Bilgisayar Kazandı!"}});
     ASSERT_TRUE(fired);
-    // Fired before the computer's turn started to count (one second after its announcement).
-    double announced = r.textAt("BildirimText", "Sıra Bilgisayarda", 12.7);
-    EXPECT_TRUE(announced < 0 || fired->t < announced + 1.0) << announced;
+    // Fired in the player's own turn: the player's turn was announced last, not the computer's.
+    EXPECT_EQ(announcedBefore(r, fired->t), "Sıra Sizde");
     auto boom = r.first("sound", {{"object", "PatlamaSes"}});
     ASSERT_TRUE(boom);
     EXPECT_LE(boom->t - fired->t, frame + 1e-3);  // the controller's next update sets it off
@@ -29,15 +31,42 @@ TEST(BombBalance, ToppleInThePlayersTurnGoesToTheComputer) {
     EXPECT_EQ(r.all("setting", {{"key", "Skor"}}).size(), 1u);
 }
 
+// A floor left on one side block tips the floors above off it as soon as its other blocks
+// are gone, within the turn of the player who took them, from the first floor up to the
+// twelfth (higher up, the light top tips too slowly to fall before the computer's turn).
+TEST(BombBalance, FloorLeftOnOneSideBlockFallsInThePlayersOwnTurn) {
+    struct Order {
+        const char* name;
+        int first, second;  // slots of the floor, taken in this order
+    };
+    for (int floor = 1; floor <= 12; ++floor) {
+        for (const Order& o : {Order{"side, middle", 0, 1}, Order{"middle, side", 1, 0}, Order{"other side, middle", 2, 1}}) {
+            SCOPED_TRACE(::testing::Message() << "floor " << floor << ": " << o.name);
+            Played r = run("one_side_" + std::to_string(floor) + "_" + std::to_string(o.first),
+                           twoFromOneFloor(std::to_string(3 * floor + o.first), std::to_string(3 * floor + o.second)),
+                           "--lang en");
+            EXPECT_EQ(r.status, 0) << r.errors;
+            auto fired = r.first("text", {{"object", "BildirimText"}, {"text", "Computer Win!"}});
+            EXPECT_TRUE(fired) << "the tower stood, or fell in the computer's turn";
+            if (fired) {
+                EXPECT_EQ(announcedBefore(r, fired->t), "It's Your Turn");
+            }
+        }
+    }
+}
+
 TEST(BombBalance, ToppleInTheComputersTurnGoesToThePlayer) {
-    // With 25 and then 24 gone, the floors above rest on 26 alone and start to tip; the
-    // tower falls asleep leaning when 24 lands, and the computer's push wakes and tips it.
-    Played r = run("topple_computer", twoFromOneFloor("25", "24"), "--lang en");
+    // With 40 and then 39 gone, floor 13 rests on 41 alone; the light top of the tower tips
+    // too slowly to fall before the computer's turn counts (as it does with a converged
+    // solver too), and falls in the computer's turn.
+    Played r = run("topple_computer", twoFromOneFloor("40", "39"), "--lang en");
     ASSERT_EQ(r.status, 0) << r.errors;
     auto fired = r.first("text", {{"object", "BildirimText"}, {"text", "You Win!"}});
     ASSERT_TRUE(fired);
-    double computerCounts = r.textAt("BildirimText", "Computer Playing", 12.7) + 1.0;
-    EXPECT_GT(fired->t, computerCounts);
+    // Fired once the computer's turn counted, a second after its announcement.
+    double announced = r.textAt("BildirimText", "Computer Playing", 12.7);
+    ASSERT_GE(announced, 0.0);
+    EXPECT_GT(fired->t, announced + 1.0);
     EXPECT_EQ(r.all("sound", {{"object", "kazandinizSes"}, {"action", "play"}}).size(), 2u);
     EXPECT_FALSE(r.first("sound", {{"object", "kaybettinizSes"}}));
 }

@@ -34,6 +34,17 @@ TEST_F(TowerTest, StandsStillForAMinuteKeptAwake) {
     EXPECT_LT(blocks.largestDrift(world), 0.01f);
 }
 
+// Pushes turn the blocks around them, and a pushed tower must not creep either.
+TEST_F(TowerTest, StandsStillForAMinuteOfPushesToAndFro) {
+    const BodyId top = blocks.blocks.back();
+    for (int i = 0; i < 60 * 60; ++i) {
+        world.queueMove(top, {0.f, 0.f, i % 2 == 0 ? 0.002f : -0.002f});
+        world.step(frame);
+    }
+    EXPECT_FALSE(world.allAsleep());
+    EXPECT_LT(blocks.largestDrift(world, tower::blockIndex(tower::floors - 1, 2)), 0.01f);
+}
+
 TEST_F(TowerTest, RestingTowerIsLeftAloneUntilSomethingMoves) {
     ASSERT_TRUE(tower::settle(world));
     world.step(frame);
