@@ -276,7 +276,7 @@ struct PhysicsWorld::Impl {
         for (const auto& entry : bodies) {
             const Body& body = *entry.second;
             btCollisionObject& object = *body.object;
-            if (body.enabled && body.kind == BodyKind::Dynamic && object.getActivationState() == WANTS_DEACTIVATION &&
+            if (body.kind == BodyKind::Dynamic && object.getActivationState() == WANTS_DEACTIVATION &&
                 object.getDeactivationTime() < tuning::secondsBeforeSleep) {
                 object.setActivationState(ACTIVE_TAG);
             }
@@ -306,7 +306,7 @@ struct PhysicsWorld::Impl {
         const float sinHigh = std::sin(glm::radians(tuning::leanFallenDegrees));
         for (const auto& entry : bodies) {
             const Body& body = *entry.second;
-            if (!body.enabled || body.kind != BodyKind::Dynamic || !body.object->isActive()) continue;
+            if (body.kind != BodyKind::Dynamic || !body.object->isActive()) continue;
             if (body.queuedMove != glm::vec3(0.f)) continue;
             const btVector3 up = body.object->getWorldTransform().getBasis().getColumn(1);
             const float sideways = std::sqrt(up.x() * up.x() + up.z() * up.z());
