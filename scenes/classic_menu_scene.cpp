@@ -2,6 +2,7 @@
 // hand that slides down onto the chosen one.
 #include "scenes/scene_list.h"
 
+#include "platform/texts.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
 #include "scenes/overlays.h"
@@ -59,7 +60,7 @@ void buildLogo(ObjectRef camera) {
     float unitsPerPixel = 2 * distance * std::tan(fov * 3.14159265f / 360.f) / 720.f;
     Vec3 at{-90 * unitsPerPixel, (360.f - 122.f) * unitsPerPixel, distance};
     ObjectRef logo = createObject("logoyazi1", camera, at, quatFromEuler({0, 180, 0}));
-    addSpriteDisplay(logo, assets::library().logoTr, {440 * unitsPerPixel, 220 * unitsPerPixel});
+    addSpriteDisplay(logo, assets::library().logos[0], {440 * unitsPerPixel, 220 * unitsPerPixel});
 }
 
 }  // namespace
@@ -74,20 +75,25 @@ void buildClassicMenu() {
     ObjectRef click = createObject("click");
     addSoundSource(click, lib.click);
 
-    ObjectRef trButton = imageButton("tr", {}, placed({0, 0}, {28, 28}, {132, 88}), lib.flagTr);
-    auto& trk = addBehaviour<tr>(trButton);
-    trk.logo = lib.logoTr;
-    trk.logo2 = lib.logoEn;
-    trk.click = click;
-    ObjectRef enButton = imageButton("en", {}, placed({0, 0}, {176, 28}, {132, 88}), lib.flagEn);
-    auto& enk = addBehaviour<en>(enButton);
-    enk.logo = lib.logoEn;
-    enk.click = click;
+    // A flag for each language, named after its code, left to right in the order of their
+    // numbers: "tr", "en", ...
+    for (int dil = 0; dil < languageCount(); ++dil) {
+        auto n = static_cast<std::size_t>(dil);
+        ObjectRef flag = imageButton(languageCode(dil), {}, placed({0, 0}, {28.f + 148.f * static_cast<float>(dil), 28}, {132, 88}),
+                                     lib.flags[n]);
+        dilbutonu* button = nullptr;
+        if (dil == 0) button = &addBehaviour<tr>(flag);
+        else if (dil == 1) button = &addBehaviour<en>(flag);
+        else button = &addBehaviour<dilbutonu>(flag);
+        button->dilNo = dil;
+        button->logo = lib.logos[n];
+        button->click = click;
+    }
 
-    addBehaviour<bilgisayarakarsi>(modeButton("bilgisayarakarsi", thresholdY - 10, palette::go, "BilgisayaraKarsiText", "Siz VS PC"))
+    addBehaviour<bilgisayarakarsi>(modeButton("bilgisayarakarsi", thresholdY - 10, palette::go, "BilgisayaraKarsiText", text(0, "classicMenu.vsComputer")))
         .click = click;
     addBehaviour<serbestoyna>(modeButton("serbestoyna", thresholdY + 11 * pixelsPerUnit - 10, palette::elsewhere, "SerbestOyunText",
-                                         "Serbest Oyna"))
+                                         text(0, "classicMenu.free")))
         .click = click;
 
     ObjectRef track = createObject("elyolu");
