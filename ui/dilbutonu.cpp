@@ -1,10 +1,10 @@
 #include "ui/dilbutonu.h"
 
-#include "game/classic/tekraroyna.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/texts.h"
 #include "platform/widgets.h"
+#include "shared/classic_state.h"
 
 namespace bt {
 
@@ -18,7 +18,7 @@ void setButtonOpacity(ObjectRef button, float opacity) {
 
 void dilbutonu::onPress() {
     playSound(click);
-    tekraroyna::dil = dilNo;
+    KlasikDurum::dil = dilNo;
     setSetting("dilsayisi", dilNo);
     butonlariGoster(dilNo);
     yazilariGoster(dilNo);

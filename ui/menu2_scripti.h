@@ -6,6 +6,7 @@
 #include "platform/rendering.h"
 #include "platform/scenes.h"
 #include "platform/texts.h"
+#include "shared/match_length.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@
 
 namespace bt {
 
-class Menu2Scripti : public Behaviour {
+class Menu2Scripti : public Behaviour, public OyunSuresi {
 public:
     ObjectRef LoadingBar;
     ObjectRef OyunSureScrollBar;
@@ -27,7 +28,6 @@ public:
     ObjectRef EnObje;
     ObjectRef ScrollText;
     ObjectRef SkorText;
-    inline static float IntScroll = 0;
 
 private:
     std::string dakika = text(0, "menu.minutes");  // the first language's: " dakika"

@@ -1,15 +1,15 @@
 #include "ui/tr.h"
 
-#include "game/classic/tekraroyna.h"
 #include "platform/settings.h"
 #include "platform/texts.h"
+#include "shared/classic_state.h"
 
 namespace bt {
 
 void tr::onCreate() {
-    tekraroyna::dil = getSettingInRange("dilsayisi", 0, languageCount() - 1);
-    yazilariGoster(tekraroyna::dil);
-    butonlariGoster(tekraroyna::dil);
+    KlasikDurum::dil = getSettingInRange("dilsayisi", 0, languageCount() - 1);
+    yazilariGoster(KlasikDurum::dil);
+    butonlariGoster(KlasikDurum::dil);
 }
 
 }  // namespace bt

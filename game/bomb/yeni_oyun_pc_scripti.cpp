@@ -15,7 +15,7 @@
 #include "platform/time.h"
 #include "platform/transforms.h"
 #include "platform/widgets.h"
-#include "ui/menu2_scripti.h"
+#include "shared/match_length.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +48,7 @@ void YeniOyunPcScripti::onCreate() {
 
     Reset();
     timerAceleEt2 = gameClock();
-    TimerBombSure = Menu2Scripti::IntScroll * 60;
+    TimerBombSure = OyunSuresi::IntScroll * 60;
     // "Dil": 0 Turkish, 1 English and so on; a number without a language, English.
     DilUygula(languageOrFallback(getSetting("Dil")));
     setWidgetText(BildirimText, SiraSizdeString);
