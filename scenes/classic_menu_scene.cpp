@@ -15,6 +15,7 @@
 #include "ui/tiklama.h"
 #include "ui/tr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -76,11 +77,14 @@ void buildClassicMenu() {
     addSoundSource(click, lib.click);
 
     // A flag for each language, named after its code, left to right in the order of their
-    // numbers: "tr", "en", ...
-    for (int dil = 0; dil < languageCount(); ++dil) {
+    // numbers: "tr", "en", ... They share the room left of the logo; two keep their full size.
+    const int languages = languageCount();
+    constexpr float room = 300, gap = 16;
+    const float width = std::min(132.f, (room - gap * static_cast<float>(languages - 1)) / static_cast<float>(languages));
+    for (int dil = 0; dil < languages; ++dil) {
         auto n = static_cast<std::size_t>(dil);
-        ObjectRef flag = imageButton(languageCode(dil), {}, placed({0, 0}, {28.f + 148.f * static_cast<float>(dil), 28}, {132, 88}),
-                                     lib.flags[n]);
+        const float x = 28.f + (width + gap) * static_cast<float>(dil);
+        ObjectRef flag = imageButton(languageCode(dil), {}, placed({0, 0}, {x, 28}, {width, width * 2 / 3}), lib.flags[n]);
         dilbutonu* button = nullptr;
         if (dil == 0) button = &addBehaviour<tr>(flag);
         else if (dil == 1) button = &addBehaviour<en>(flag);

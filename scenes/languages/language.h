@@ -16,9 +16,6 @@ struct Language {
     bool fallback = false;  // its words stand in for a key another lacks, and for a system language without a table
 };
 
-Language turkish();
-Language english();
-
 // The shipped languages in the order of their numbers in "Dil" and "dilsayisi".
 std::vector<Language> shippedLanguages();
 

@@ -2,6 +2,10 @@
 
 namespace bt::scenes {
 
+// Each language's file gives its table and flag.
+Language turkish();
+Language english();
+
 std::vector<Language> shippedLanguages() { return {turkish(), english()}; }
 
 void registerLanguages(const std::vector<Language>& languages) {

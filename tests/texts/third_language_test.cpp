@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bt::testing {
 namespace {
@@ -20,7 +22,9 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        scenes::registerWithLanguages({scenes::turkish(), scenes::english(), german()});
+        auto languages = scenes::shippedLanguages();
+        languages.push_back(german());
+        scenes::registerWithLanguages(languages);
         tekraroyna::dil = 0;
     }
 
@@ -47,6 +51,13 @@ protected:
         const engine::Object* o = named(name);
         return o && o->image ? o->image->colour.a : -1.f;
     }
+    // Each named text or key hint (a name ending in "~") reads as given.
+    void expectTexts(const std::vector<std::pair<std::string, std::string>>& expected) {
+        for (const auto& [name, text] : expected) {
+            if (name.ends_with("~")) EXPECT_EQ(hintOf(name.substr(0, name.size() - 1)), text) << name;
+            else EXPECT_EQ(textOf(name), text) << name;
+        }
+    }
     void click(const std::string& widget) {
         send(engine::InputEvent::Type::PressWidget, widget);
         frames(1);
@@ -59,10 +70,10 @@ TEST_F(ThirdLanguage, TheBombMenuOpensInTheSystemsLanguageAndTheFlagsChooseAmong
     ASSERT_TRUE(load("anamenu"));
     frames(1);
     EXPECT_EQ(getSetting("Dil"), 2);
-    EXPECT_EQ(textOf("OyunaBaslaYazi"), "Spiel starten");
-    EXPECT_EQ(textOf("KlasikOyunYazi"), "Klassisch");
-    EXPECT_EQ(textOf("ScrollText"), "2 Minuten");
-    EXPECT_EQ(textOf("SkorText"), "Punkte: 0");
+    expectTexts({{"OyunaBaslaYazi", "Spiel starten"},
+                 {"KlasikOyunYazi", "Klassisch"},
+                 {"ScrollText", "2 Minuten"},
+                 {"SkorText", "Punkte: 0"}});
     EXPECT_EQ(spriteOf("Logo"), "LogoDe");
     EXPECT_EQ(spriteOf("DeObje"), "flagDe");
     EXPECT_EQ(opacityOf("DeObje"), 1.f);
@@ -86,11 +97,11 @@ TEST_F(ThirdLanguage, TheBombMatchPlaysInIt) {
     Menu2Scripti::IntScroll = 1;  // as the menu leaves it: a minute's match
     ASSERT_TRUE(load("bombaoyunu"));
     frames(2);
-    EXPECT_EQ(textOf("BildirimText"), "Du bist dran");
-    EXPECT_EQ(textOf("MacPuaniEtiketi"), "Dieses Spiel");
-    EXPECT_EQ(textOf("MacSonuMenuText"), "Menü");
-    EXPECT_EQ(hintOf("SolRotate"), "A/D Ansicht drehen");
-    EXPECT_EQ(hintOf("SolYon"), "←/→ Block schieben");
+    expectTexts({{"BildirimText", "Du bist dran"},
+                 {"MacPuaniEtiketi", "Dieses Spiel"},
+                 {"MacSonuMenuText", "Menü"},
+                 {"SolRotate~", "A/D Ansicht drehen"},
+                 {"SolYon~", "←/→ Block schieben"}});
     // The player's turn runs out: the hurry-up warnings come in the language too.
     bool hurried = false;
     for (int i = 0; i < 60 * 20 && !hurried; ++i) {
@@ -127,12 +138,12 @@ TEST_F(ThirdLanguage, TheClassicMenuKeepsItAndFreePlayShowsIt) {
 
     ASSERT_TRUE(load("freeoyunekrani"));
     frames(1);
-    EXPECT_EQ(textOf("tekrarbaslat"), "Neu starten");
-    EXPECT_EQ(textOf("aciklama"), "Tippe die Blöcke an,\ndie du bewegen willst,\nund schiebe sie mit den Pfeilen.");
-    EXPECT_EQ(textOf("anladimbutonuText"), "Verstanden!");
-    EXPECT_EQ(textOf("AnladimText2"), "Tippe einen Block an");
-    EXPECT_EQ(textOf("SonucBaslik"), "Der Turm ist gefallen");
-    EXPECT_EQ(hintOf("ilerihareket"), "←/→ Block schieben");
+    expectTexts({{"tekrarbaslat", "Neu starten"},
+                 {"aciklama", "Tippe die Blöcke an,\ndie du bewegen willst,\nund schiebe sie mit den Pfeilen."},
+                 {"anladimbutonuText", "Verstanden!"},
+                 {"AnladimText2", "Tippe einen Block an"},
+                 {"SonucBaslik", "Der Turm ist gefallen"},
+                 {"ilerihareket~", "←/→ Block schieben"}});
 }
 
 }  // namespace
