@@ -1,8 +1,8 @@
 #pragma once
 // A language button of the classic menu, on an object named after its language's code
 // ("tr", "en"): a touch chooses that language for the classic scenes (kept in "dilsayisi"
-// and in `tekraroyna::dil`), shows it in full and the other languages' buttons half seen,
-// and puts up the language's logo and captions.
+// and in the classic shared state's `dil`, tekraroyna::dil), shows its button in full and
+// the other languages' half seen, and puts up the language's logo and captions.
 #include "platform/behaviour.h"
 #include "platform/rendering.h"
 

@@ -4,10 +4,12 @@
 #include "platform/texts.h"
 #include "shared/classic_state.h"
 
+#include <algorithm>
+
 namespace bt {
 
 void tr::onCreate() {
-    KlasikDurum::dil = getSettingInRange("dilsayisi", 0, languageCount() - 1);
+    KlasikDurum::dil = getSettingInRange("dilsayisi", 0, std::max(languageCount() - 1, 0));
     yazilariGoster(KlasikDurum::dil);
     butonlariGoster(KlasikDurum::dil);
 }
