@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace bt::content {
@@ -19,6 +20,12 @@ namespace bt::content {
 // --- the scene list ---
 // Scenes are built by functions, in the order they are registered (index 0 first).
 void registerScene(std::string name, std::function<void()> build);
+
+// --- texts ---
+// One language's words, each text under its key (see platform/texts.h). Languages are
+// numbered in the order they are registered; fallback marks the one whose words stand in
+// for a key another lacks and for a system language without a table.
+void registerTexts(std::string code, const std::vector<std::pair<std::string, std::string>>& texts, bool fallback = false);
 
 // --- objects ---
 ObjectRef createObject(std::string_view name, ObjectRef parent = {}, Vec3 localPosition = {},

@@ -3,6 +3,7 @@
 #include "game/bomb/mac_sonu_karti.h"
 #include "game/bomb/yeni_oyun_pc_scripti.h"
 #include "platform/scenes.h"
+#include "platform/texts.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
 #include "scenes/widget_kit.h"
@@ -24,7 +25,7 @@ ObjectRef scoreRow(std::string_view name, ObjectRef card, float top, std::string
 
 }  // namespace
 
-void buildBombMatchEndCard(YeniOyunPcScripti& match, ObjectRef camera, Vec3 towerFoot, bool english) {
+void buildBombMatchEndCard(YeniOyunPcScripti& match, ObjectRef camera, Vec3 towerFoot, int language) {
     const auto& lib = assets::library();
     auto& end = addBehaviour<MacSonuKarti>(createObject("MacSonu"));
     for (const char* name : {"SolRotate", "SagRotate", "SolYon", "SagYon", "TekrarOyna", "SesAcKapatButon"})
@@ -36,15 +37,15 @@ void buildBombMatchEndCard(YeniOyunPcScripti& match, ObjectRef camera, Vec3 towe
     ObjectRef card = imageWidget("MacSonuKarti", scrim, placed({0.5f, 0.5f}, {0, 62}, {640, 400}), lib.panel,
                                  palette::cardSlate);
     end.kazanan = textWidget("MacSonuKazanan", card, placed({0.5f, 0}, {0, 28}, {600, 72}), "", 52, palette::lightText);
-    end.macPuani = scoreRow("MacPuani", card, 150, english ? "This match" : "Bu maç");
-    end.toplamPuan = scoreRow("ToplamPuan", card, 212, english ? "Total score" : "Toplam puan");
+    end.macPuani = scoreRow("MacPuani", card, 150, text(language, "bomb.card.match"));
+    end.toplamPuan = scoreRow("ToplamPuan", card, 212, text(language, "bomb.card.total"));
 
     YeniOyunPcScripti* m = &match;
     captionButton("MacSonuTekrar", card, placed({0.5f, 1}, {1, 1}, {-12, -28}, {268, 96}), palette::replay,
-                  "MacSonuTekrarText", english ? "Play Again" : "Tekrar Oyna", 34, [m] { m->TekrarOynaButon(0); },
+                  "MacSonuTekrarText", text(language, "bomb.card.again"), 34, [m] { m->TekrarOynaButon(0); },
                   palette::darkText);
     captionButton("MacSonuMenu", card, placed({0.5f, 1}, {0, 1}, {12, -28}, {268, 96}), palette::cream,
-                  "MacSonuMenuText", english ? "Menu" : "Menü", 34, [] { loadScene(menuScene); }, palette::darkText);
+                  "MacSonuMenuText", text(language, "bomb.card.menu"), 34, [] { loadScene(menuScene); }, palette::darkText);
     setActive(scrim, false);
     end.kart = scrim;
 

@@ -9,6 +9,6 @@ namespace bt { class YeniOyunPcScripti; }
 namespace bt::scenes {
 
 // Build after the interface it hides; camera is the viewing camera inside the rig.
-void buildBombMatchEndCard(YeniOyunPcScripti& match, ObjectRef camera, Vec3 towerFoot, bool english);
+void buildBombMatchEndCard(YeniOyunPcScripti& match, ObjectRef camera, Vec3 towerFoot, int language);
 
 }  // namespace bt::scenes

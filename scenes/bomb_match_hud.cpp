@@ -5,6 +5,7 @@
 #include "game/bomb/sol_rotate.h"
 #include "game/bomb/sol_yon.h"
 #include "game/bomb/yeni_oyun_pc_scripti.h"
+#include "platform/texts.h"
 #include "scenes/assets/library.h"
 #include "scenes/widget_kit.h"
 #include "ui/menu2_scripti.h"
@@ -78,10 +79,10 @@ ObjectRef holdButton(std::string_view name, Vec2 corner, Vec2 offset, Sprite spr
     return b;
 }
 
-void buildHoldButtons(bool english) {
+void buildHoldButtons(int language) {
     const auto& lib = assets::library();
-    std::string turn = english ? "A/D turn the view" : "A/D görüşü çevir";
-    std::string push = english ? "←/→ push the block" : "←/→ bloğu it";
+    std::string turn = text(language, "bomb.turnKeys");
+    std::string push = text(language, "pushKeys");
     holdButton<SolRotate>("SolRotate", {0, 1}, {24, -24}, lib.turnLeft, "a", turn);
     holdButton<SagRotate>("SagRotate", {0, 1}, {164, -24}, lib.turnRight, "d", turn);
     holdButton<SolYon>("SolYon", {1, 1}, {-164, -24}, lib.arrowLeft, "left", push);
@@ -90,11 +91,11 @@ void buildHoldButtons(bool english) {
 
 }  // namespace
 
-void buildBombMatchHud(YeniOyunPcScripti& match, ObjectRef camera, bool english) {
+void buildBombMatchHud(YeniOyunPcScripti& match, ObjectRef camera, int language) {
     buildNotification(match, camera);
     buildStatus(match);
     buildButtons(match);
-    buildHoldButtons(english);
+    buildHoldButtons(language);
 }
 
 }  // namespace bt::scenes

@@ -8,6 +8,6 @@ namespace bt { class YeniOyunPcScripti; }
 namespace bt::scenes {
 
 // camera is the viewing camera; the notification panel hangs in front of it.
-void buildBombMatchHud(YeniOyunPcScripti& match, ObjectRef camera, bool english);
+void buildBombMatchHud(YeniOyunPcScripti& match, ObjectRef camera, int language);  // its captions in this language
 
 }  // namespace bt::scenes

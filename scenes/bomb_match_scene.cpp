@@ -11,6 +11,7 @@
 #include "game/tower_floors.h"
 #include "platform/settings.h"
 #include "platform/system.h"
+#include "platform/texts.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
 #include "scenes/bomb_match_end_card.h"
@@ -136,7 +137,7 @@ void buildViewFingers(YeniOyunPcScripti& match, ObjectRef rig, ObjectRef camera)
 
 void buildBombMatch() {
     const auto& lib = assets::library();
-    bool english = getSetting("Dil") != 0;
+    const int dil = languageOrFallback(getSetting("Dil"));
     setSkyColour({0.5f, 0.66f, 0.86f, 1});
     setLightDirection({-0.45f, -1.f, 0.35f});
 
@@ -188,8 +189,8 @@ void buildBombMatch() {
     buildBomb(match);
     ObjectRef camera = buildCameraRig(match);
     buildViewFingers(match, match.Kamera, camera);
-    buildBombMatchHud(match, camera, english);
-    buildBombMatchEndCard(match, camera, towerFoot, english);
+    buildBombMatchHud(match, camera, dil);
+    buildBombMatchEndCard(match, camera, towerFoot, dil);
     buildBombMatchFeedback(controller, camera);
     buildBalanceWatcher(match);
 

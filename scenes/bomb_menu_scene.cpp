@@ -2,6 +2,7 @@
 // seen by a gently swaying camera.
 #include "scenes/scene_list.h"
 
+#include "platform/texts.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
 #include "scenes/widget_kit.h"
@@ -9,6 +10,7 @@
 #include "scenes/tower_layout.h"
 #include "ui/menu2_scripti.h"
 
+#include <functional>
 #include <string>
 
 namespace bt::scenes {
@@ -53,8 +55,6 @@ void buildBombMenu() {
     ObjectRef controller = createObject("Menu2Scripti");
     auto& menu = addBehaviour<Menu2Scripti>(controller);
     menu.KameraAnimasyon = rig;
-    menu.LogoTr = lib.logoTr;
-    menu.LogoEn = lib.logoEn;
 
     menu.Logo = imageWidget("Logo", {}, placed({column, 0}, {0.5f, 0}, {0, 14}, {460, 230}), {});
 
@@ -75,10 +75,21 @@ void buildBombMenu() {
     menu.KlasikOyun = captionButton("KlasikOyun", {}, placed({column, 0}, {0, 0}, {8, 526}, {232, 78}), palette::elsewhere,
                                     "KlasikOyunYazi", "", 26, [&menu] { menu.KlasikOyunButon(); });
 
-    menu.TrObje = imageButton("TrObje", {}, placed({1, 0}, {1, 0}, {-156, 20}, {120, 80}), lib.flagTr, {},
-                              [&menu] { menu.TrButonu(); });
-    menu.EnObje = imageButton("EnObje", {}, placed({1, 0}, {1, 0}, {-24, 20}, {120, 80}), lib.flagEn, {},
-                              [&menu] { menu.EnButonu(); });
+    // One flag for each language, in the order of their numbers, from the right edge leftwards
+    // so the last stands in the corner: "TrObje", "EnObje", ...
+    const int languages = languageCount();
+    for (int dil = 0; dil < languages; ++dil) {
+        auto n = static_cast<std::size_t>(dil);
+        float x = -24.f - static_cast<float>(languages - 1 - dil) * 132.f;
+        std::function<void()> choose = [&menu, dil] { menu.DilSecButonu(dil); };
+        if (dil == 0) choose = [&menu] { menu.TrButonu(); };
+        if (dil == 1) choose = [&menu] { menu.EnButonu(); };
+        ObjectRef flag = imageButton(languageTitle(languageCode(dil)) + "Obje", {}, placed({1, 0}, {1, 0}, {x, 20}, {120, 80}),
+                                     lib.flags[n], {}, choose);
+        if (dil == 0) menu.TrObje = flag, menu.LogoTr = lib.logos[n];
+        else if (dil == 1) menu.EnObje = flag, menu.LogoEn = lib.logos[n];
+        else menu.DigerDilObjeleri.push_back(flag), menu.DigerLogolar.push_back(lib.logos[n]);
+    }
 
     ObjectRef scorePanel = imageWidget("SkorPaneli", {}, placed({1, 0}, {1, 0}, {-24, 116}, {252, 60}), lib.panel, palette::panelDark);
     menu.SkorText = textWidget("SkorText", scorePanel, Layout{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {232, 48}, false}, "", 30,

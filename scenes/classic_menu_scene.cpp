@@ -2,6 +2,7 @@
 // hand that slides down onto the chosen one.
 #include "scenes/scene_list.h"
 
+#include "platform/texts.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
 #include "scenes/overlays.h"
@@ -14,6 +15,7 @@
 #include "ui/tiklama.h"
 #include "ui/tr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -59,7 +61,7 @@ void buildLogo(ObjectRef camera) {
     float unitsPerPixel = 2 * distance * std::tan(fov * 3.14159265f / 360.f) / 720.f;
     Vec3 at{-90 * unitsPerPixel, (360.f - 122.f) * unitsPerPixel, distance};
     ObjectRef logo = createObject("logoyazi1", camera, at, quatFromEuler({0, 180, 0}));
-    addSpriteDisplay(logo, assets::library().logoTr, {440 * unitsPerPixel, 220 * unitsPerPixel});
+    addSpriteDisplay(logo, assets::library().logos[0], {440 * unitsPerPixel, 220 * unitsPerPixel});
 }
 
 }  // namespace
@@ -74,20 +76,28 @@ void buildClassicMenu() {
     ObjectRef click = createObject("click");
     addSoundSource(click, lib.click);
 
-    ObjectRef trButton = imageButton("tr", {}, placed({0, 0}, {28, 28}, {132, 88}), lib.flagTr);
-    auto& trk = addBehaviour<tr>(trButton);
-    trk.logo = lib.logoTr;
-    trk.logo2 = lib.logoEn;
-    trk.click = click;
-    ObjectRef enButton = imageButton("en", {}, placed({0, 0}, {176, 28}, {132, 88}), lib.flagEn);
-    auto& enk = addBehaviour<en>(enButton);
-    enk.logo = lib.logoEn;
-    enk.click = click;
+    // A flag for each language, named after its code, left to right in the order of their
+    // numbers: "tr", "en", ... They share the room left of the logo; two keep their full size.
+    const int languages = languageCount();
+    constexpr float room = 300, gap = 16;
+    const float width = std::min(132.f, (room - gap * static_cast<float>(languages - 1)) / static_cast<float>(languages));
+    for (int dil = 0; dil < languages; ++dil) {
+        auto n = static_cast<std::size_t>(dil);
+        const float x = 28.f + (width + gap) * static_cast<float>(dil);
+        ObjectRef flag = imageButton(languageCode(dil), {}, placed({0, 0}, {x, 28}, {width, width * 2 / 3}), lib.flags[n]);
+        dilbutonu* button = nullptr;
+        if (dil == 0) button = &addBehaviour<tr>(flag);
+        else if (dil == 1) button = &addBehaviour<en>(flag);
+        else button = &addBehaviour<dilbutonu>(flag);
+        button->dilNo = dil;
+        button->logo = lib.logos[n];
+        button->click = click;
+    }
 
-    addBehaviour<bilgisayarakarsi>(modeButton("bilgisayarakarsi", thresholdY - 10, palette::go, "BilgisayaraKarsiText", "Siz VS PC"))
+    addBehaviour<bilgisayarakarsi>(modeButton("bilgisayarakarsi", thresholdY - 10, palette::go, "BilgisayaraKarsiText", text(0, "classicMenu.vsComputer")))
         .click = click;
     addBehaviour<serbestoyna>(modeButton("serbestoyna", thresholdY + 11 * pixelsPerUnit - 10, palette::elsewhere, "SerbestOyunText",
-                                         "Serbest Oyna"))
+                                         text(0, "classicMenu.free")))
         .click = click;
 
     ObjectRef track = createObject("elyolu");

@@ -5,8 +5,11 @@
 
 namespace bt::scenes {
 
-void registerAll() {
-    assets::registerLibrary();
+void registerAll() { registerWithLanguages(shippedLanguages()); }
+
+void registerWithLanguages(const std::vector<Language>& languages) {
+    registerLanguages(languages);
+    assets::registerLibrary(languages);
     // The classic match's back key goes one scene back, free play's two: the classic
     // menu, the classic match and free play follow one another.
     content::registerScene("anamenu", buildBombMenu);

@@ -1,8 +1,14 @@
 #pragma once
 // The game's scenes, in their list order, and the test scene after them.
+#include "scenes/languages/language.h"
+
+#include <vector>
+
 namespace bt::scenes {
 
-void registerAll();
+void registerAll();  // with the shipped languages
+// Languages first, in this order, then the pictures, sounds and scenes.
+void registerWithLanguages(const std::vector<Language>& languages);
 
 void buildBombMenu();     // 0
 void buildBombMatch();    // 1

@@ -9,6 +9,7 @@
 #include "game/free/zoomarti.h"
 #include "game/free/zoomeksi.h"
 #include "platform/rendering.h"
+#include "platform/texts.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
 #include "scenes/tower_layout.h"
@@ -28,7 +29,10 @@ namespace {
 // degrees a second).
 constexpr float orbitRadius = 4.f / (50.f * 3.14159265f / 180.f);
 
-const char* byLanguage(const char* turkish, const char* english) { return tekraroyna::dil == 1 ? english : turkish; }
+// The classic scenes' language, chosen in the classic menu.
+std::string caption(std::string_view key) { return text(tekraroyna::dil, key); }
+// What the scene lays out in the first language; a behaviour writes another's over it.
+std::string laidOut(std::string_view key) { return text(0, key); }
 
 // The arrows stand this far ahead of the camera; placing them from screen points keeps
 // them on the widgets they point at whatever the tower does. Like the widgets, a point
@@ -92,7 +96,7 @@ void buildCameraButtons(const OrbitCamera& view, float lowest, float highest) {
     addBehaviour<butonsag>(imageButton("butonsag", {}, at(20, 20), lib.turnRight)).kamera = kamera;
     addBehaviour<zoomeksi>(imageButton("zoomeksi", {}, at(128, 128), lib.zoomOut));
     addBehaviour<zoomarti>(imageButton("zoomarti", {}, at(20, 128), lib.zoomIn));
-    textWidget("kamerayiyonlendir", {}, {{1, 1}, {1, 1}, {-20, -232}, {236, 34}, false}, "Kamerayı Yönlendir", 24, colours::white);
+    textWidget("kamerayiyonlendir", {}, {{1, 1}, {1, 1}, {-20, -232}, {236, 34}, false}, laidOut("tower.rotateCamera"), 24, colours::white);
 }
 
 void buildBackKey() { backKey(placed({0, 0}, {20, 8}, {84, 84})); }
@@ -101,18 +105,18 @@ ObjectRef buildPushButton(std::string_view name, bool forward) {
     const auto& lib = assets::library();
     Layout where{{0, 1}, {0, 1}, {forward ? 164.f : 24.f, -24}, {120, 120}, false};
     ObjectRef b = imageButton(name, {}, where, forward ? lib.arrowRight : lib.arrowLeft);
-    addHoldKey(b, forward ? "right" : "left", byLanguage("←/→ bloğu it", "←/→ push the block"));
+    addHoldKey(b, forward ? "right" : "left", caption("pushKeys"));
     return b;
 }
 
 void buildPushCaption() {
-    textWidget("bloklarihareketettir", {}, {{0, 1}, {0, 1}, {14, -150}, {280, 34}, false}, "Blokları Hareket Ettir", 24, colours::white);
+    textWidget("bloklarihareketettir", {}, {{0, 1}, {0, 1}, {14, -150}, {280, 34}, false}, laidOut("tower.moveBlocks"), 24, colours::white);
 }
 
 tekraroyna& buildReplayButton() {
     ObjectRef b = imageButton("tekraroyna", {}, placed({1, 0}, {-124, 30}, {220, 72}), assets::library().button, palette::cream);
     auto& replay = addBehaviour<tekraroyna>(b);
-    textWidget("tekrarbaslat", b, placed({0.5f, 0.5f}, {0, -3}, {200, 50}), "Tekrar Başlat", 26, palette::darkText);
+    textWidget("tekrarbaslat", b, placed({0.5f, 0.5f}, {0, -3}, {200, 50}), laidOut("tower.restart"), 26, palette::darkText);
     return replay;
 }
 
@@ -142,7 +146,7 @@ void buildTurnSign(Vec3 foot, float yawDegrees) {
     ObjectRef textStand = createObject("tabelayazisi", {}, foot + Vec3{0, 2.3f - 1.56f, 0}, facing);
     setLocalScale(textStand, {0.01f, 0.01f, 0.01f});
     ObjectRef text = createObject("scoretext", textStand, {0, 126, -4.5f}, quatFromEuler({0, 180, 0}));
-    addSurfaceText(text, byLanguage("Sıra Sizde", "It's your turn"), 0.34f, palette::signInk);
+    addSurfaceText(text, caption("classic.yourTurn"), 0.34f, palette::signInk);
 }
 
 Anladımbutonu& buildInstructions(ObjectRef camera) {
@@ -152,7 +156,7 @@ Anladımbutonu& buildInstructions(ObjectRef camera) {
     setObjectTag(panel, "AnladimImage");
 
     ObjectRef text = textWidget("aciklama", panel, placed({0.5f, 0}, {0, 16}, {440, 124}),
-                             "Hareket ettirmek istediğiniz\nbloklara tıklayın ve\nok tuşlarıyla hareket ettirin.", 27, colours::white);
+                             laidOut("tower.instructions"), 27, colours::white);
     setObjectTag(text, "AnladimText");
 
     // The button has no button part: hidden with the overlay, it no longer takes presses.
@@ -160,20 +164,20 @@ Anladımbutonu& buildInstructions(ObjectRef camera) {
                                palette::cream);
     setObjectTag(ok, "AnladimButonu");
     auto& dismiss = addBehaviour<Anladımbutonu>(ok);
-    ObjectRef okText = textWidget("anladimbutonuText", ok, placed({0.5f, 0.5f}, {0, -3}, {220, 50}), "Anladım!", 30,
+    ObjectRef okText = textWidget("anladimbutonuText", ok, placed({0.5f, 0.5f}, {0, -3}, {220, 50}), laidOut("tower.understood"), 30,
                                palette::darkText);
     setObjectTag(okText, "ButonText");
 
     // Left of the tower: the classic match's turn sign stands on its right.
     setObjectTag(textWidget("AnladimText2", {}, placed({0.5f, 0}, {1, 0.5f}, {-220, 400}, {300, 40}),
-                         byLanguage("Bir bloğa dokun", "Touch a block"), 26, colours::white, TextAlign::Right),
+                         caption("tower.hintTouch"), 26, colours::white, TextAlign::Right),
                  "AnladimText2");
     setObjectTag(textWidget("AnladimText3", {}, placed({0, 0}, {0, 0.5f}, {24, 480}, {330, 40}),
-                         byLanguage("Basılı tut: blok kayar", "Hold: the block slides"), 26, colours::white,
+                         caption("tower.hintPush"), 26, colours::white,
                          TextAlign::Left),
                  "AnladimText3");
     setObjectTag(textWidget("AnladimText4", {}, placed({1, 0}, {1, 0.5f}, {-24, 410}, {340, 40}),
-                         byLanguage("Basılı tut: kamera döner", "Hold: the camera turns"), 26, colours::white,
+                         caption("tower.hintCamera"), 26, colours::white,
                          TextAlign::Right),
                  "AnladimText4");
 
@@ -194,11 +198,11 @@ dengekontrolu& buildBalanceCheck(Vec3 centre, Vec3 size, std::string_view headli
     ObjectRef dialog = imageWidget("SonucDialog", {}, {{}, {}, {}, {}, true}, {}, palette::scrim);
     ObjectRef card = imageWidget("SonucKart", dialog, placed({0.5f, 0.5f}, {0, 40}, {560, 320}), lib.panel, palette::cardSlate);
     ObjectRef headline = textWidget(headlineName, card, placed({0.5f, 0}, {0, 26}, {520, 70}), "", 48, palette::lightText);
-    textWidget("SonucBaslik", card, placed({0.5f, 0}, {0, 100}, {520, 48}), byLanguage("Kule Yıkıldı", "The Tower Fell"), 32,
+    textWidget("SonucBaslik", card, placed({0.5f, 0}, {0, 100}, {520, 48}), caption("tower.fell"), 32,
                palette::cream);
     ObjectRef again = imageButton("SonucTekrar", card, placed({0.5f, 1}, {0, -28}, {300, 96}), lib.button, palette::cream);
     addBehaviour<tekraroyna>(again);
-    textWidget("SonucTekrarText", again, placed({0.5f, 0.45f}, {0, 0}, {280, 64}), byLanguage("Tekrar Oyna", "Play Again"), 34,
+    textWidget("SonucTekrarText", again, placed({0.5f, 0.45f}, {0, 0}, {280, 64}), caption("tower.again"), 34,
                palette::darkText);
     setActive(dialog, false);
 

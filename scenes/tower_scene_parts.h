@@ -2,7 +2,8 @@
 // The parts that both tower scenes (the classic match and free play) carry: the orbiting
 // camera and its buttons, the push buttons' places, the replay button, the turn sign,
 // the instructions overlay and the balance check with its result dialog. Texts are laid
-// out in Turkish; the blocks' creation steps turn the named captions into English.
+// out in the first language (Turkish); the blocks' creation steps write the named
+// captions over in another.
 #include "platform/content.h"
 
 #include <string_view>

@@ -1,19 +1,19 @@
 #include "ui/bilgisayarakarsi.h"
 
-#include "game/classic/tekraroyna.h"
 #include "platform/input.h"
 #include "platform/scenes.h"
 #include "platform/sound.h"
 #include "platform/system.h"
 #include "platform/time.h"
 #include "platform/transforms.h"
+#include "shared/classic_state.h"
 
 namespace bt {
 
 void bilgisayarakarsi::onPress() {
     tiklamadurumu = 1;
     playSound(click);
-    tekraroyna::oyunusifirla();
+    KlasikDurum::oyunusifirla();
 }
 
 void bilgisayarakarsi::onFrame() {

@@ -31,13 +31,13 @@ std::string yazi(float sayi) {
 
 void Menu2Scripti::onCreate() {
     BannerReklamGoster();
-    setSetting("Dil", systemLanguage() == "tr" ? 0 : 1);
+    setSetting("Dil", systemLanguageNumber());
     setScrollPosition(OyunSureScrollBar, 0.25f);
     // std::nearbyint rounds halves to even in the default rounding mode.
     IntScroll = std::nearbyint(scrollPosition(OyunSureScrollBar) * 3 + 1);
     sureYazisiniGoster();
-    if (getSetting("Dil") != 0) EnVoid();
-    else TrVoid();
+    // 0 Turkish, 1 English, and so on in the list of languages; a number without one, English.
+    DilUygula(languageOrFallback(getSetting("Dil")));
 }
 
 void Menu2Scripti::onFrame() {
@@ -55,28 +55,35 @@ void Menu2Scripti::ScrollSure() {
     sureYazisiniGoster();
 }
 
-void Menu2Scripti::TrVoid() {
-    dakika = " dakika";
-    sureYazisiniGoster();
-    setWidgetText(firstTextIn(OyunaBasla), "Oyuna Başla");
-    setWidgetText(firstTextIn(LiderTablosu), "Lider Tablosu");
-    setWidgetText(firstTextIn(KlasikOyun), "Klasik Oyun");
-    setImageSprite(Logo, LogoTr);
-    setImageColour(TrObje, secili);
-    setImageColour(EnObje, secilmemis);
-    setWidgetText(SkorText, "Skor: " + std::to_string(getSettingInRange("Skor", 0, std::numeric_limits<int>::max())));
+void Menu2Scripti::TrVoid() { DilUygula(0); }
+void Menu2Scripti::EnVoid() { DilUygula(1); }
+
+ObjectRef Menu2Scripti::dilObjesi(int dil) const {
+    if (dil == 0) return TrObje;
+    if (dil == 1) return EnObje;
+    auto i = static_cast<std::size_t>(dil - 2);
+    return dil > 1 && i < DigerDilObjeleri.size() ? DigerDilObjeleri[i] : ObjectRef{};
 }
 
-void Menu2Scripti::EnVoid() {
-    dakika = " minutes";
+Sprite Menu2Scripti::logo(int dil) const {
+    if (dil == 0) return LogoTr;
+    if (dil == 1) return LogoEn;
+    auto i = static_cast<std::size_t>(dil - 2);
+    return dil > 1 && i < DigerLogolar.size() ? DigerLogolar[i] : Sprite{};
+}
+
+void Menu2Scripti::DilUygula(int dil) {
+    dakika = text(dil, "menu.minutes");
     sureYazisiniGoster();
-    setWidgetText(firstTextIn(OyunaBasla), "Start Game");
-    setWidgetText(firstTextIn(LiderTablosu), "Leaderboard");
-    setWidgetText(firstTextIn(KlasikOyun), "Classic Game");
-    setImageSprite(Logo, LogoEn);
-    setImageColour(EnObje, secili);
-    setImageColour(TrObje, secilmemis);
-    setWidgetText(SkorText, "Score: " + std::to_string(getSettingInRange("Skor", 0, std::numeric_limits<int>::max())));
+    setWidgetText(firstTextIn(OyunaBasla), text(dil, "menu.start"));
+    setWidgetText(firstTextIn(LiderTablosu), text(dil, "menu.leaderboard"));
+    setWidgetText(firstTextIn(KlasikOyun), text(dil, "menu.classic"));
+    setImageSprite(Logo, logo(dil));
+    // The chosen language's flag first, then the others dimmed.
+    setImageColour(dilObjesi(dil), secili);
+    for (int d = 0; d < languageCount(); ++d)
+        if (d != dil) setImageColour(dilObjesi(d), secilmemis);
+    setWidgetText(SkorText, text(dil, "menu.score") + std::to_string(getSettingInRange("Skor", 0, std::numeric_limits<int>::max())));
 }
 
 void Menu2Scripti::TrButonu() {
@@ -89,6 +96,12 @@ void Menu2Scripti::EnButonu() {
     playSound(click);
     setSetting("Dil", 1);
     EnVoid();
+}
+
+void Menu2Scripti::DilSecButonu(int dil) {
+    playSound(click);
+    setSetting("Dil", dil);
+    DilUygula(dil);
 }
 
 void Menu2Scripti::OyunaBaslaButon() {

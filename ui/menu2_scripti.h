@@ -5,13 +5,16 @@
 #include "platform/behaviour.h"
 #include "platform/rendering.h"
 #include "platform/scenes.h"
+#include "platform/texts.h"
+#include "shared/match_length.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace bt {
 
-class Menu2Scripti : public Behaviour {
+class Menu2Scripti : public Behaviour, public OyunSuresi {
 public:
     ObjectRef LoadingBar;
     ObjectRef OyunSureScrollBar;
@@ -25,10 +28,9 @@ public:
     ObjectRef EnObje;
     ObjectRef ScrollText;
     ObjectRef SkorText;
-    inline static float IntScroll = 0;
 
 private:
-    std::string dakika = " dakika";
+    std::string dakika = text(0, "menu.minutes");  // the first language's: " dakika"
 
 public:
     Sprite LogoTr;
@@ -43,12 +45,16 @@ private:
 public:
     ObjectRef click;
     ObjectRef KlasikOyun;  // the button into the classic menu; its caption follows the language
+    // The flags and logos of the languages after the first two, in the order of their numbers.
+    std::vector<ObjectRef> DigerDilObjeleri;
+    std::vector<Sprite> DigerLogolar;
 
     void onCreate() override;
     void onFrame() override;
 
     void TrButonu();
     void EnButonu();
+    void DilSecButonu(int dil);  // the flag of a language after the first two
     void OyunaBaslaButon();
     void LiderTablosuButon();
     void ScrollSure();
@@ -57,6 +63,9 @@ public:
 private:
     void TrVoid();
     void EnVoid();
+    void DilUygula(int dil);
+    ObjectRef dilObjesi(int dil) const;
+    Sprite logo(int dil) const;
     void GeriTusu();
     void BannerReklamGoster();
     void sureYazisiniGoster();

@@ -1,13 +1,13 @@
 #include "ui/serbestoyna.h"
 
 #include "ads/ad_load_request.h"
-#include "game/classic/tekraroyna.h"
 #include "platform/input.h"
 #include "platform/scenes.h"
 #include "platform/sound.h"
 #include "platform/system.h"
 #include "platform/time.h"
 #include "platform/transforms.h"
+#include "shared/classic_state.h"
 
 namespace bt {
 
@@ -22,7 +22,7 @@ void serbestoyna::BannerReklamGoster() {
 void serbestoyna::onPress() {
     tiklamadurumu = 1;
     playSound(click);
-    tekraroyna::oyunusifirla();
+    KlasikDurum::oyunusifirla();
 }
 
 void serbestoyna::onFrame() {

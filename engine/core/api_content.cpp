@@ -67,6 +67,12 @@ void addCamera(ObjectRef object, float fieldOfViewDegrees) {
 void setLightDirection(Vec3 towards) { if (here().frames) here().frames->setLight(toGlm(towards)); }
 void setSkyColour(Colour colour) { if (here().frames) here().frames->setSky(colour); }
 
+void registerTexts(std::string code, const std::vector<std::pair<std::string, std::string>>& texts, bool fallback) {
+    if (!here().assets) return;
+    std::string error;
+    if (here().assets->texts().add(std::move(code), texts, fallback, error) < 0) here().log(error);
+}
+
 Sprite registerSprite(std::string name, std::function<Picture()> draw) {
     return here().assets ? here().assets->addSprite(std::move(name), std::move(draw)) : Sprite{};
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The assets registered once at start-up: sprites and sound clips by name, each with the
-// function that makes it. A sprite becomes a texture, and a clip samples, the first time
+// function that makes it, and the languages' text tables. A sprite becomes a texture, and a clip samples, the first time
 // it is shown or heard; a screen or speaker that shows or plays nothing never makes one.
 // Sounds can be made ahead on a worker thread while the window comes up, and the pictures
 // a frame first shows are drawn side by side.
 #include "engine/core/backends.h"
+#include "engine/core/text_tables.h"
 #include "platform/content.h"
 
 #include <cstdint>
@@ -38,6 +39,8 @@ public:
     // registry; without threads (or none to be had) every sound is made on first use.
     void makeSoundsAhead();
 
+    TextTables& texts() { return texts_; }
+
 private:
     struct SpriteEntry { std::string name; std::function<content::Picture()> draw; std::uint32_t texture = 0; bool made = false; };
     struct SoundEntry {
@@ -52,6 +55,7 @@ private:
     std::vector<SpriteEntry> sprites_{1};  // id 0 is none
     std::vector<SoundEntry> sounds_{1};
     std::thread maker_;
+    TextTables texts_;
 };
 
 }  // namespace bt::engine

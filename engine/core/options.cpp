@@ -102,7 +102,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!seed) return fail("'--seed' needs a whole number from 0 to 4294967295, not " + quoted);
             options.seed = seed;
         } else if (flag == "--lang") {
-            if (value != "tr" && value != "en") return fail("'--lang' must be tr or en, not " + quoted);
+            // Whether the game has texts in it is known once the scenes have registered theirs.
+            auto small = [](char c) { return c >= 'a' && c <= 'z'; };
+            if (value.size() != 2 || !small(value[0]) || !small(value[1]))
+                return fail("'--lang' needs a two-letter language code in small letters, not " + quoted);
             options.lang = value;
         } else if (flag == "--size") {
             auto x = value.find('x');
@@ -135,7 +138,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
 
 std::string usage() {
     return "usage: blocktower [--headless] [--scene NAME|INDEX] [--seconds S | --frames N] [--dt SECONDS]\n"
-           "                  [--seed N] [--lang tr|en] [--data-dir DIR] [--config FILE]\n"
+           "                  [--seed N] [--lang CODE] [--data-dir DIR] [--config FILE]\n"
            "                  [--script FILE] [--trace FILE] [--screenshot FILE] [--size WxH] [--autoplay]\n"
            "\n"
            "  --headless         run without window or sound, at a fixed step, as fast as possible\n"
@@ -145,7 +148,8 @@ std::string usage() {
            "  --dt SECONDS       step the game clock by SECONDS a frame, 0.001 to 0.1 (headless\n"
            "                     default 1/60; a window without it follows the wall clock)\n"
            "  --seed N           seed every random source (0 to 4294967295)\n"
-           "  --lang tr|en       play in this language instead of the system's\n"
+           "  --lang CODE        play in the language with this two-letter code instead of the\n"
+           "                     system's; one the game has no texts in is refused with the list\n"
            "  --data-dir DIR     keep the settings in DIR\n"
            "  --config FILE      read the configuration from FILE\n"
            "  --script FILE      play the actions in FILE\n"

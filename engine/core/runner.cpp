@@ -282,6 +282,13 @@ std::unique_ptr<GameRun> GameRun::start(const Options& options, const std::funct
     }
     Engine& engine = *s.engine;
 
+    if (!options.lang.empty() && engine.assets().texts().number(options.lang) < 0) {
+        std::string known;
+        for (int l = 0; l < engine.assets().texts().count(); ++l) known += (l ? ", " : "") + engine.assets().texts().code(l);
+        std::fprintf(stderr, "blocktower: no texts in \"%s\" (the game speaks %s)\n\n%s", options.lang.c_str(), known.c_str(),
+                     usage().c_str());
+        return nullptr;
+    }
     int first = options.scene.empty() ? 0 : findScene(engine, options.scene);
     if (first < 0) {
         std::fprintf(stderr, "blocktower: no scene \"%s\" (a name, or an index from 0 to %d)\n\n%s",

@@ -3,6 +3,7 @@
 #include "game/bomb/yeni_oyun_pc_scripti.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
+#include "platform/texts.h"
 #include "platform/transforms.h"
 #include "platform/widgets.h"
 
@@ -24,14 +25,14 @@ void DengeScript::onFrame() {
     bool devrildi = std::abs(PozisyonStartX - p.x) > 1 || std::abs(PozisyonStartZ - p.z) > 1;
     if (!devrildi || Birkez != 0 || Oyun::GameOverDurumu) return;
 
-    bool ingilizce = getSetting("Dil") != 0;
+    int dil = languageOrFallback(getSetting("Dil"));
     std::string mesaj;
     if (Oyun::SiraKimde != 0) {
         playSound(kazandinizSes);
-        mesaj = ingilizce ? "You Win!" : "Siz Kazandınız!";
+        mesaj = text(dil, "bomb.youWin");
     } else {
         playSound(kaybettinizSes);
-        mesaj = ingilizce ? "Computer Win!" : "Bilgisayar Kazandı!";
+        mesaj = text(dil, "bomb.computerWins");
     }
     setWidgetText(BildirimBaslik, mesaj);
     Oyun::GameOverDurumu = true;

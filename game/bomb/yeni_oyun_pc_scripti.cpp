@@ -11,10 +11,11 @@
 #include "platform/scenes.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
+#include "platform/texts.h"
 #include "platform/time.h"
 #include "platform/transforms.h"
 #include "platform/widgets.h"
-#include "ui/menu2_scripti.h"
+#include "shared/match_length.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,9 +48,9 @@ void YeniOyunPcScripti::onCreate() {
 
     Reset();
     timerAceleEt2 = gameClock();
-    TimerBombSure = Menu2Scripti::IntScroll * 60;
-    if (getSetting("Dil") != 0) EnVoid();
-    else TrVoid();
+    TimerBombSure = OyunSuresi::IntScroll * 60;
+    // "Dil": 0 Turkish, 1 English and so on; a number without a language, English.
+    DilUygula(languageOrFallback(getSetting("Dil")));
     setWidgetText(BildirimText, SiraSizdeString);
     ReklamAl();
     playSound(siraSes);
@@ -90,26 +91,18 @@ void YeniOyunPcScripti::Reset() {
     KatDurum.fill(true);
 }
 
-void YeniOyunPcScripti::TrVoid() {
-    AceleEt3 = "Acele Et, Son 3 saniye";
-    AceleEt2 = "Acele Et, Son 2 saniye";
-    AceleEt1 = "Acele Et, Son 1 saniye";
-    AceleEt0 = "Acele Et!";
-    SiraSizdeString = "Sıra Sizde";
-    SiraPcdeString = "Sıra Bilgisayarda";
-    KazananSiz = "Siz Kazandınız!";
-    KazananPc = "Bilgisayar Kazandı!";
-}
+void YeniOyunPcScripti::TrVoid() { DilUygula(0); }
+void YeniOyunPcScripti::EnVoid() { DilUygula(1); }
 
-void YeniOyunPcScripti::EnVoid() {
-    AceleEt3 = "Hurry Up! Last 3 seconds";
-    AceleEt2 = "Hurry Up! Last 2 seconds";
-    AceleEt1 = "Hurry Up! Last 1 second";
-    AceleEt0 = "Hurry Up!";
-    SiraSizdeString = "It's Your Turn";
-    SiraPcdeString = "Computer Playing";
-    KazananSiz = "You Win!";
-    KazananPc = "Computer Win!";
+void YeniOyunPcScripti::DilUygula(int dil) {
+    AceleEt3 = text(dil, "bomb.hurry3");
+    AceleEt2 = text(dil, "bomb.hurry2");
+    AceleEt1 = text(dil, "bomb.hurry1");
+    AceleEt0 = text(dil, "bomb.hurry");
+    SiraSizdeString = text(dil, "bomb.yourTurn");
+    SiraPcdeString = text(dil, "bomb.computersTurn");
+    KazananSiz = text(dil, "bomb.youWin");
+    KazananPc = text(dil, "bomb.computerWins");
 }
 
 void YeniOyunPcScripti::onFrame() {

@@ -92,8 +92,10 @@ public:
     void onFrame() override;
 
     void Reset();
+    // The texts of the match in Turkish, in English, or in the language with this number.
     void TrVoid();
     void EnVoid();
+    void DilUygula(int dil);
 
     void TekrarOynaButon(int deger);
     void SesAcKapaButon();

@@ -3,6 +3,7 @@
 #include "game/classic/kuphareket2.h"
 #include "game/classic/tekraroyna.h"
 #include "platform/objects.h"
+#include "platform/texts.h"
 #include "platform/time.h"
 #include "platform/transforms.h"
 #include "platform/widgets.h"
@@ -17,9 +18,10 @@ void gerihareket2::onFrame() {
     if (T::ikiblokdusmekontrolu >= 2 && T::zaman - T::zaman2 > 0) {
         setObjectTag(findObject("zemin"), "Untagged");
         T::oyunbittidurumu = 1;
-        // The first contact has already passed the turn, so the side that pushed loses.
-        if (T::sirakimde == 0) setWidgetText(findObject("scoretext"), "Siz Kazandınız !");
-        if (T::sirakimde == 1) setWidgetText(findObject("scoretext"), "Kaybettiniz !");
+        // The first contact has already passed the turn, so the side that pushed loses; these
+        // two stay in the first language whatever the classic scenes' language.
+        if (T::sirakimde == 0) setWidgetText(findObject("scoretext"), text(0, "tower.youWin"));
+        if (T::sirakimde == 1) setWidgetText(findObject("scoretext"), text(0, "tower.youLose"));
         T::ikiblokdusmekontrolu = -100;
     }
 }

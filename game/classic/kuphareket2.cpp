@@ -5,8 +5,10 @@
 #include "game/tower_floors.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "game/tower_captions.h"
 #include "platform/rendering.h"
 #include "platform/sound.h"
+#include "platform/texts.h"
 #include "platform/time.h"
 #include "platform/transforms.h"
 #include "platform/widgets.h"
@@ -56,15 +58,9 @@ bool settled() { return T::zaman - T::zaman2 > T::sure; }
 std::string kuphareket2::blockName(int n) { return n == 1 ? std::string("Cube") : "Cube " + std::to_string(n - 1); }
 
 void kuphareket2::onCreate() {
-    if (T::dil == 1) {
-        setWidgetText(findObject("tekrarbaslat"), "Play Again");
-        setWidgetText(findObject("bloklarihareketettir"), "Move the Blocks");
-        setWidgetText(findObject("kamerayiyonlendir"), "Rotate Camera");
-        setWidgetText(findObject("aciklama"), "Moving you want\nClick on the blocks and\nMove with the arrow keys.");
-        setWidgetText(findObject("anladimbutonuText"), "Ready!");
-    }
-    sirasizdestring = T::dil == 1 ? "It's your turn" : "Sıra Sizde";
-    sirarakiptestring = T::dil == 1 ? "Computer Plays " : "Sıra Rakipte";
+    if (T::dil != 0) showTowerCaptions(T::dil);
+    sirasizdestring = text(T::dil, "classic.yourTurn");
+    sirarakiptestring = text(T::dil, "classic.computersTurn");
     Scoreboard = findObject("scoreboard");
     scoreText = findObject("scoretext");
 }

@@ -24,8 +24,8 @@ public:
 
     inline static ObjectRef x;  // the selected block
     inline static std::int32_t otooyna = 0;  // 1 while the computer's block is pushed
-    inline static std::string sirarakiptestring = "Sıra Rakipte";
-    inline static std::string sirasizdestring = "Sıra Sizde";
+    inline static std::string sirarakiptestring;  // filled at creation in the classic scenes' language
+    inline static std::string sirasizdestring;
 
     static void sirabilgisayarda();
     static void sirasizde();

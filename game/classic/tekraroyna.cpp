@@ -4,23 +4,6 @@
 
 namespace bt {
 
-void tekraroyna::oyunusifirla() {
-    karsilastirma = 0;
-    bloksayisi = 0;
-    boolzaman = 0;
-    sirakimde = 0;
-    zaman = 0;
-    zaman2 = 0;
-    yukari = true;
-    ikiblokdusmekontrolu = 0;
-    oyunbittidurumu = 0;
-    dizi2sayi = 0;
-    kazandinizses = 0;
-    kat.fill(0);
-    dizi.fill(0);
-    dizi2.fill(0);
-}
-
 void tekraroyna::onPress() {
     oyunusifirla();
     loadScene(currentSceneIndex());

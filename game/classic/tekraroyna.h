@@ -1,35 +1,13 @@
 #pragma once
-// The state that the classic match and free play share across their scenes, and the
-// replay button that resets it and reloads the scene.
+// The replay button of the classic scenes: it resets their shared state, whose fields
+// it carries under its own name (tekraroyna::dil, ...), and reloads the scene.
 #include "platform/behaviour.h"
-
-#include <array>
-#include <cstdint>
+#include "shared/classic_state.h"
 
 namespace bt {
 
-class tekraroyna : public Behaviour {
+class tekraroyna : public Behaviour, public KlasikDurum {
 public:
-    inline static std::int32_t bloksayisi = 0;
-    inline static std::int32_t boolzaman = 0;
-    inline static std::int32_t sirakimde = 0;  // 0 the player, 1 the computer
-    inline static float zaman = 0;
-    inline static float zaman2 = 0;
-    inline static bool yukari = true;
-    inline static float sure = 3.0f;  // settle time after a recorded fall
-    inline static std::array<std::int32_t, 100> dizi{};
-    inline static std::array<std::int32_t, 100> dizi2{};
-    inline static std::int32_t dizi2sayi = 0;
-    inline static std::int32_t karsilastirma = 0;
-    inline static std::int32_t ikiblokdusmekontrolu = 0;
-    inline static std::int32_t oyunbittidurumu = 0;
-    inline static std::array<std::int32_t, 17> kat{};
-    inline static std::int32_t playsayi = 0;
-    inline static std::int32_t kazandinizses = 0;
-    inline static std::int32_t dil = 0;  // 0 Turkish, 1 English
-
-    static void oyunusifirla();
-
     void onPress() override;
 };
 

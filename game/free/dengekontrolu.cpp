@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/objects.h"
 #include "platform/sound.h"
+#include "platform/texts.h"
 #include "platform/widgets.h"
 
 #include <string>
@@ -12,9 +13,9 @@
 namespace bt {
 
 void dengekontrolu::onCreate() {
-    if (tekraroyna::dil == 1) {
-        sizkazandiniz = "You Win!";
-        sizkaybettiniz = "Computer Win!";
+    if (tekraroyna::dil != 0) {
+        sizkazandiniz = text(tekraroyna::dil, "tower.youWin");
+        sizkaybettiniz = text(tekraroyna::dil, "tower.youLose");
     }
 }
 

@@ -3,6 +3,7 @@
 // enters it the tower has fallen, and the game ends with its result, once.
 #include "platform/ads.h"
 #include "platform/behaviour.h"
+#include "platform/texts.h"
 
 #include <string>
 #include <vector>
@@ -16,8 +17,8 @@ public:
     ObjectRef kaybettiniz;  // lose sound
 
 private:
-    std::string sizkazandiniz = "Siz Kazandınız !";
-    std::string sizkaybettiniz = "Kaybettiniz !";
+    std::string sizkazandiniz = text(0, "tower.youWin");  // the first language's: "Siz Kazandınız !"
+    std::string sizkaybettiniz = text(0, "tower.youLose");  // "Kaybettiniz !"
 
 public:
     ObjectRef SonucDialog;  // the result dialog, inactive until a game ends

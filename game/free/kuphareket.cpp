@@ -1,6 +1,7 @@
 #include "game/free/kuphareket.h"
 
 #include "game/classic/tekraroyna.h"
+#include "game/tower_captions.h"
 #include "platform/rendering.h"
 #include "platform/sound.h"
 #include "platform/transforms.h"
@@ -34,12 +35,7 @@ constexpr Vec3 forward{0, 0, 1};
 }  // namespace
 
 void kuphareket::onCreate() {
-    if (tekraroyna::dil != 1) return;
-    setWidgetText(findObject("tekrarbaslat"), "Play Again");
-    setWidgetText(findObject("bloklarihareketettir"), "Move the Blocks");
-    setWidgetText(findObject("kamerayiyonlendir"), "Rotate Camera");
-    setWidgetText(findObject("aciklama"), "Moving you want\nClick on the blocks and\nMove with the arrow keys.");
-    setWidgetText(findObject("anladimbutonuText"), "Ready!");
+    if (tekraroyna::dil != 0) showTowerCaptions(tekraroyna::dil);
 }
 
 void kuphareket::onPress() {

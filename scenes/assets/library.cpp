@@ -2,6 +2,7 @@
 
 #include "scenes/assets/pictures.h"
 #include "scenes/assets/sounds.h"
+#include "platform/texts.h"
 
 namespace bt::assets {
 
@@ -10,24 +11,24 @@ Library lib;
 
 Sprite picture(std::string name, content::Picture (*draw)()) { return content::registerSprite(std::move(name), draw); }
 
-Sprite picture(std::string name, content::Picture (*draw)(bool), bool english) {
-    return content::registerSprite(std::move(name), [draw, english] { return draw(english); });
-}
 
 content::SoundClip sound(std::string name, Sound s) {
     return content::registerSound(std::move(name), [s](int rate) { return synthesise(s, rate); });
 }
 }  // namespace
 
-void registerLibrary() {
-    lib.logoTr = picture("LogoTr", logoPicture, false);
-    lib.logoEn = picture("LogoEn", logoPicture, true);
+void registerLibrary(const std::vector<scenes::Language>& languages) {
+    lib = {};
+    for (std::size_t n = 0; n < languages.size(); ++n) {
+        // The words are taken now: a picture may be drawn on another thread.
+        const int number = static_cast<int>(n);
+        std::string top = text(number, "logo.top"), bottom = text(number, "logo.bottom");
+        lib.logos.push_back(content::registerSprite("Logo" + scenes::languageTitle(languages[n].code),
+                                                    [top, bottom] { return logoPicture(top, bottom); }));
+    }
     lib.musicOn = picture("SesAc", musicOnPicture);
     lib.musicOff = picture("SesKapa", musicOffPicture);
-    lib.flagTr = picture("flagTr", turkishFlagPicture);
-    lib.flagEn = picture("flagEn", englishFlagPicture);
-    lib.lettersTr = picture("lettersTr", languageLettersPicture, false);
-    lib.lettersEn = picture("lettersEn", languageLettersPicture, true);
+    for (const scenes::Language& l : languages) lib.flags.push_back(picture("flag" + scenes::languageTitle(l.code), l.flag));
     lib.arrowLeft = picture("arrowLeft", leftArrowPicture);
     lib.arrowRight = picture("arrowRight", rightArrowPicture);
     lib.turnLeft = picture("turnLeft", turnLeftPicture);

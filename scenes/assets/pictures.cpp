@@ -23,9 +23,6 @@ const Rgba woodDark = rgb(0x5B3416);
 const Rgba buttonBlue = rgb(0x2F6FDE);
 const Rgba mutedGrey = rgb(0x9AA1B2);
 const Rgba alertRed = rgb(0xE5484D);
-const Rgba turkishRed = rgb(0xE30A17);
-const Rgba englishBlue = rgb(0x012169);
-const Rgba englishRed = rgb(0xC8102E);
 const Rgba slate = rgb(0x2B2D42);
 const Rgba shadow{0.f, 0.f, 0.f, 0.35f};
 
@@ -219,7 +216,7 @@ Point onRail(Point from, Point to, float along, float radius) {
 
 }  // namespace
 
-content::Picture logoPicture(bool english) {
+content::Picture logoPicture(const std::string& top, const std::string& bottom) {
     Canvas canvas(512, 256);
     const float floorHeight = 22.f, gap = 2.f, left = 16.f, end = 44.f;
     const float towerWidth = 3.f * end + 2.f * gap;
@@ -245,11 +242,9 @@ content::Picture logoPicture(bool english) {
             mix(rgb(0xFFD88A), rgb(0xE0963F), std::clamp((std::fmod(p.y, 128.f) - 20.f) / 90.f, 0.f, 1.f));
         return scaledRgb(Rgba(base.r, base.g, base.b, 1.f), 1.f + 0.04f * std::sin(p.y * 0.9f + 2.f * std::sin(p.x * 0.05f)));
     };
-    const char* first = english ? "Block" : "Blok";
-    const char* second = english ? "Tower" : "Kulesi";
-    const float pixels = fittingPixels({first, second}, 96.f, 300.f);
-    drawTitle(canvas, title(first, pixels, {343.f, 86.f}), face, woodDark, 6);
-    drawTitle(canvas, title(second, pixels, {343.f, 182.f}), face, woodDark, 6);
+    const float pixels = fittingPixels({top.c_str(), bottom.c_str()}, 96.f, 300.f);
+    drawTitle(canvas, title(top, pixels, {343.f, 86.f}), face, woodDark, 6);
+    drawTitle(canvas, title(bottom, pixels, {343.f, 182.f}), face, woodDark, 6);
     return canvas.picture();
 }
 
@@ -264,56 +259,6 @@ content::Picture musicOffPicture() {
     const Shape strike = segment({34.f, 32.f}, {96.f, 92.f}, 10.f);
     canvas.fill(cut(musicNote(), grown(strike, 6.f)), white);
     canvas.fill(strike, white);
-    return canvas.picture();
-}
-
-content::Picture turkishFlagPicture() {
-    // The lawful proportions, in parts of the flag's height.
-    const float h = 128.f;
-    const Point outerCentre{0.5f * h, 0.5f * h}, innerCentre = outerCentre + Point(h / 16.f, 0.f);
-    const float outerRadius = 0.25f * h, innerRadius = 0.2f * h, starRadius = h / 8.f;
-    const float starLeft = innerCentre.x - innerRadius + h / 3.f;
-    Canvas canvas(192, 128);
-    canvas.fill(roundedBox({0.f, 0.f}, {192.f, 128.f}, 14.f), turkishRed);
-    canvas.fill(cut(circle(outerCentre, outerRadius), circle(innerCentre, innerRadius)), white);
-    canvas.fill(star({starLeft + starRadius, outerCentre.y}, starRadius, starRadius * 0.382f, 5, pi), white);
-    return canvas.picture();
-}
-
-content::Picture englishFlagPicture() {
-    const Point size{192.f, 128.f};
-    const Point centre = size * 0.5f;
-    const float unit = size.y / 30.f;
-    Canvas canvas(192, 128);
-    const Shape field = roundedBox({0.f, 0.f}, size, 14.f);
-    canvas.fill(field, englishBlue);
-    const Shape saltire =
-        unite(segment({0.f, 0.f}, size, 6.f * unit), segment({size.x, 0.f}, {0.f, size.y}, 6.f * unit));
-    canvas.fill(saltire, white);
-    // The red diagonal bands lie beside the centre line, each on the left of its arm
-    // as it runs out from the middle, so they turn like a pinwheel.
-    const Shape redDiagonals{
-        [=](Point p) {
-            const Point v = p - centre;
-            const Point arm = normalised(Point(v.x < 0.f ? -size.x : size.x, v.y < 0.f ? -size.y : size.y));
-            const float side = dot(v, Point(arm.y, -arm.x));
-            return std::max(-side, side - 2.f * unit);
-        },
-        {0.f, 0.f},
-        size};
-    canvas.fill(redDiagonals, englishRed);
-    const Shape cross = unite(roundedBox({0.f, centre.y - 5.f * unit}, {size.x, centre.y + 5.f * unit}, 0.f),
-                              roundedBox({centre.x - 5.f * unit, 0.f}, {centre.x + 5.f * unit, size.y}, 0.f));
-    canvas.fill(cross, white);
-    canvas.fill(grown(cross, -2.f * unit), englishRed);
-    canvas.keepInside(field);
-    return canvas.picture();
-}
-
-content::Picture languageLettersPicture(bool english) {
-    Canvas canvas = roundButton(english ? englishBlue : turkishRed);
-    const Placed letters = title(english ? "EN" : "TR", 52.f, faceCentre);
-    canvas.fillMask(letters.mask, letters.topLeft, white);
     return canvas.picture();
 }
 

@@ -4,16 +4,15 @@
 // system font and is left out when no font can be opened.
 #include "platform/content.h"
 
+#include <string>
+
 namespace bt::assets {
 
-content::Picture logoPicture(bool english);  // 512x256: stacked wooden blocks and the title
+// 512x256: stacked wooden blocks and the title in two lines, in the language's words.
+content::Picture logoPicture(const std::string& top, const std::string& bottom);
 
 content::Picture musicOnPicture();   // 128x128 round: a note
 content::Picture musicOffPicture();  // 128x128 round: the note greyed and struck through
-
-content::Picture turkishFlagPicture();                  // 192x128, rounded corners
-content::Picture englishFlagPicture();                  // 192x128, rounded corners
-content::Picture languageLettersPicture(bool english);  // 128x128 round: "TR" or "EN"
 
 // 128x128 round hold buttons.
 content::Picture leftArrowPicture();

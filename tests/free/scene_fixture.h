@@ -1,5 +1,5 @@
 #pragma once
-// The engine with the game's pictures and sounds and its shipped settings, for scenes
+// The engine with the game's languages, pictures and sounds and its shipped settings, for scenes
 // built by the test; player input is pushed in without a frame of its own.
 #include "scenes/assets/library.h"
 #include "tests/support/engine_test.h"
@@ -14,7 +14,8 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        assets::registerLibrary();
+        scenes::registerLanguages(scenes::shippedLanguages());
+        assets::registerLibrary(scenes::shippedLanguages());
     }
 
     void pressWidget(const std::string& name) { send(engine::InputEvent::Type::PressWidget, name); }

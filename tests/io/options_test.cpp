@@ -88,7 +88,7 @@ TEST(Options, BadArgumentsAreNamed) {
         {{"--seed", "-1"}, "'--seed' needs a whole number from 0 to 4294967295, not '-1'"},
         {{"--seed", "4294967296"}, "'--seed'"},
         {{"--seed", "12abc"}, "'--seed'"},
-        {{"--lang", "de"}, "'--lang' must be tr or en, not 'de'"},
+        {{"--lang", "tur"}, "'--lang' needs a two-letter language code in small letters, not 'tur'"},
         {{"--lang", "TR"}, "'--lang'"},
         {{"--size", "1600"}, "'--size' needs WIDTHxHEIGHT in pixels, each 64 to 8192, not '1600'"},
         {{"--size", "0x720"}, "'--size'"},

@@ -1,8 +1,9 @@
 // Reads the includes of every source file and checks them against the layers:
-// app -> scenes -> game, ui, ads -> platform <- engine. Behaviours may include another
-// behaviour's header (for its class-wide fields); the engine never sees the game; the
-// platform sees only itself and the standard library. Tests and benchmarks may include
-// anything.
+// app -> scenes -> game, ui -> ads -> platform <- engine, with the class-wide state that
+// game and ui share in shared/, which both may include. game and ui never include each
+// other; a behaviour includes an ads header, never its code; the engine never sees the
+// game; the platform sees only itself and the standard library. Tests and benchmarks may
+// include anything.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,15 +32,16 @@ std::string layerOf(const std::string& path) {
 }
 
 const std::set<std::string> behaviourLayers = {"game", "ui", "ads"};
-const std::set<std::string> checkedLayers = {"app", "scenes", "game", "ui", "ads", "platform", "engine"};
+const std::set<std::string> checkedLayers = {"app", "scenes", "game", "ui", "ads", "shared", "platform", "engine"};
 
 // Quoted includes each layer may make.
 const std::map<std::string, std::set<std::string>> allowed = {
     {"app", {"app", "scenes", "engine", "platform"}},  // main() starts the engine on the game's scenes
-    {"scenes", {"scenes", "game", "ui", "ads", "platform"}},
-    {"game", {"game", "ui", "ads", "platform"}},
-    {"ui", {"game", "ui", "ads", "platform"}},
-    {"ads", {"game", "ui", "ads", "platform"}},
+    {"scenes", {"scenes", "game", "ui", "ads", "shared", "platform"}},
+    {"game", {"game", "ads", "shared", "platform"}},
+    {"ui", {"ui", "ads", "shared", "platform"}},
+    {"ads", {"ads", "platform"}},
+    {"shared", {"shared", "platform"}},
     {"platform", {"platform"}},
     {"engine", {"engine", "platform"}},
 };
@@ -117,22 +119,29 @@ TEST(Layers, EachForbiddenArrowIsFound) {
     write("platform/q.h", "#include \"engine/core/e.h\"\n");
     write("engine/core/e.h", "#include <SDL.h>\n#include \"platform/p.h\"\n#include \"game/bomb/b.h\"\n");
     write("game/bomb/b.h", "#include \"platform/p.h\"\n#include \"ui/u.h\"\n#include \"engine/core/e.h\"\n");
-    write("game/bomb/b.cpp", "#include \"ui/u.cpp\"\n#include <glm/glm.hpp>\n#include <experimental/../SDL.h>\n");
-    write("ui/u.h", "#include \"scenes/s.h\"\n");
-    write("ui/u.cpp", "#include \"u.h\"\n");
+    write("game/bomb/b.cpp", "#include \"ads/a.cpp\"\n#include <glm/glm.hpp>\n#include <experimental/../SDL.h>\n");
+    write("ads/a.h", "#include \"shared/c.h\"\n");
+    write("ads/a.cpp", "#include \"a.h\"\n");
+    write("shared/c.h", "#include \"platform/p.h\"\n#include \"game/bomb/b.h\"\n");
+    write("ui/u.h", "#include \"scenes/s.h\"\n#include \"shared/c.h\"\n#include \"ads/a.h\"\n");
+    write("ui/u.cpp", "#include \"u.h\"\n#include \"game/bomb/b.h\"\n");
     write("scenes/s.h", "#include \"game/bomb/b.h\"\n#include \"engine/render/bitmap.h\"\n#include \"app/a.h\"\n");
     write("app/a.h", "#include \"scenes/s.h\"\n#include \"engine/core/e.h\"\n");
     const auto faults = faultsUnder(root);
     fs::remove_all(root);
     const std::vector<std::string> expected = {
         "engine/core/e.h:3 includes game/bomb/b.h: engine may not include game",
-        "game/bomb/b.cpp:1 includes ui/u.cpp: a behaviour may include another behaviour's header only",
+        "ads/a.h:1 includes shared/c.h: ads may not include shared",
+        "game/bomb/b.cpp:1 includes ads/a.cpp: a behaviour may include another behaviour's header only",
         "game/bomb/b.cpp:2 includes glm/glm.hpp: game may include only standard headers in <>, not an outside library",
         "game/bomb/b.cpp:3 includes experimental/../SDL.h: game may include only standard headers in <>, not an outside library",
+        "game/bomb/b.h:2 includes ui/u.h: game may not include ui",
         "game/bomb/b.h:3 includes engine/core/e.h: game may not include engine",
         "platform/q.h:1 includes engine/core/e.h: platform may not include engine",
         "scenes/s.h:2 includes engine/render/bitmap.h: scenes may not include engine",
         "scenes/s.h:3 includes app/a.h: scenes may not include app",
+        "shared/c.h:2 includes game/bomb/b.h: shared may not include game",
+        "ui/u.cpp:2 includes game/bomb/b.h: ui may not include game",
         "ui/u.h:1 includes scenes/s.h: ui may not include scenes",
     };
     std::set<std::string> got(faults.begin(), faults.end());

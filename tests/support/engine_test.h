@@ -43,6 +43,7 @@ protected:
         setup.traceFile = dir_ / "trace.jsonl";
         setup.configFile = config_;
         setup.screen = screen_;
+        setup.language = language_;
         engine_ = std::make_unique<engine::Engine>(setup);
         inForce_.emplace(engine_->context());
     }
@@ -77,6 +78,8 @@ protected:
 
     // A screen of the test's own (a phone's size); none: the headless 1280x720. Set before SetUp.
     engine::Screen* screen_ = nullptr;
+    // The system language the game sees ("" for the environment's). Set before SetUp.
+    std::string language_;
 
 private:
     std::filesystem::path config_;

@@ -1,5 +1,6 @@
 #include "engine/core/asset_registry.h"
 #include "scenes/assets/pictures.h"
+#include "scenes/languages/language.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,12 @@ TEST(Pictures, EachHasItsSizeAndInkAndIconsHaveClearCorners) {
         bool clearCorners;
     };
     const Case cases[] = {
-        {"logo tr", [] { return assets::logoPicture(false); }, 512, 256, true},
-        {"logo en", [] { return assets::logoPicture(true); }, 512, 256, true},
+        {"logo tr", [] { return assets::logoPicture("Blok", "Kulesi"); }, 512, 256, true},
+        {"logo en", [] { return assets::logoPicture("Block", "Tower"); }, 512, 256, true},
         {"music on", assets::musicOnPicture, 128, 128, true},
         {"music off", assets::musicOffPicture, 128, 128, true},
-        {"flag tr", assets::turkishFlagPicture, 192, 128, true},
-        {"flag en", assets::englishFlagPicture, 192, 128, true},
-        {"letters tr", [] { return assets::languageLettersPicture(false); }, 128, 128, true},
-        {"letters en", [] { return assets::languageLettersPicture(true); }, 128, 128, true},
+        {"flag tr", bt::scenes::shippedLanguages()[0].flag, 192, 128, true},
+        {"flag en", bt::scenes::shippedLanguages()[1].flag, 192, 128, true},
         {"left", assets::leftArrowPicture, 128, 128, true},
         {"right", assets::rightArrowPicture, 128, 128, true},
         {"turn left", assets::turnLeftPicture, 128, 128, true},
@@ -71,7 +70,7 @@ TEST(Pictures, FadeIsOpaqueBlack) {
     }
 }
 
-TEST(Pictures, LogosCarryTheirOwnTitle) { EXPECT_NE(assets::logoPicture(false).rgba, assets::logoPicture(true).rgba); }
+TEST(Pictures, LogosCarryTheirOwnTitle) { EXPECT_NE(assets::logoPicture("Blok", "Kulesi").rgba, assets::logoPicture("Block", "Tower").rgba); }
 
 
 // Keeps the picture of every texture it is asked to make.
@@ -90,8 +89,7 @@ struct KeepingScreen : bt::engine::Screen {
 // Lettering goes through the font library, which the worker threads share.
 TEST(Pictures, LetteredPicturesDrawnSideBySideAreTheSameBytes) {
     const std::vector<std::function<Picture()>> draws = {
-        [] { return assets::logoPicture(false); },           [] { return assets::logoPicture(true); },
-        [] { return assets::languageLettersPicture(false); }, [] { return assets::languageLettersPicture(true); },
+        [] { return assets::logoPicture("Blok", "Kulesi"); },           [] { return assets::logoPicture("Block", "Tower"); },
         assets::cupsGamePicture,                              assets::marblesGamePicture};
     KeepingScreen screen;
     bt::engine::NullSpeaker speaker;
