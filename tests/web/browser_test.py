@@ -292,6 +292,21 @@ def phone_touch(browser, url, shots):
     game.frames(3)
     check(len(chosen()) == before, "a drag over the tower chooses no block")
 
+    # Two fingers spread apart over free play's tower zoom in: the view narrows.
+    game.open("trace=1&lang=en&scene=freeoyunekrani")
+    free = game.wait_event(WAIT, "free play", "scene", name="freeoyunekrani")
+    game.play(1, since=free[-1]["t"] if free else None)
+    views = len(game.events("fov"))
+    browser.touch("touchStart", [(4, 360, 180), (5, 440, 180)])
+    for k in range(1, 9):
+        browser.touch("touchMove", [(4, 360 - 15 * k, 180), (5, 440 + 15 * k, 180)])
+        game.frames(1)
+    browser.touch("touchEnd", [])
+    game.frames(3)
+    seen = [e["value"] for e in game.events("fov")][views:]
+    check(len(seen) > 1 and all(b <= a for a, b in zip(seen, seen[1:])) and seen[-1] < seen[0],
+          f"a pinch spreading over the tower zooms in step by step (field of view {seen})")
+
 
 def run(browser, url, shots, measure, site):
     game = Game(browser, url)
