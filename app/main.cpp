@@ -6,6 +6,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include "engine/browser/browser_loop.h"
+#else
+#include "engine/backends/sdl/backend.h"
 #endif
 
 #include <cstdio>
@@ -24,7 +26,7 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     return bt::engine::runInBrowser(*options, bt::scenes::registerAll);
 #else
-    int status = bt::engine::runGame(*options, bt::scenes::registerAll);
+    int status = bt::engine::runGame(*options, bt::scenes::registerAll, bt::sdl::backend());
     // The game has ended its frame and closed its files; now the caller learns why it stopped.
     bt::engine::dieOfStopSignal();
     return status;

@@ -1,5 +1,7 @@
 #include "engine/browser/browser_loop.h"
 
+#include "engine/backends/sdl/backend.h"
+#include "engine/browser/browser_storage.h"
 #include "engine/core/engine.h"
 #include "engine/core/runner.h"
 #include "engine/core/screen_layout.h"
@@ -66,7 +68,9 @@ void browserFrame() {
 
 int runInBrowser(const Options& options, const std::function<void()>& registerScenes) {
     int status = 0;
-    running = GameRun::start(options, registerScenes, status);
+    Backend backend = sdl::backend();
+    backend.settingsDisk = &browserStorage();
+    running = GameRun::start(options, registerScenes, backend, status);
     if (!running) {
         tellPageEnded(status);
         return status;

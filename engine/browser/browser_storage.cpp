@@ -4,8 +4,18 @@
 
 namespace bt::engine {
 
-void storeBrowserFiles() {
-    EM_ASM({ if (Module.storeFiles) Module.storeFiles(); });
+namespace {
+class BrowserStorage final : public SettingsDisk {
+public:
+    void written() override {
+        EM_ASM({ if (Module.storeFiles) Module.storeFiles(); });
+    }
+};
+}  // namespace
+
+SettingsDisk& browserStorage() {
+    static BrowserStorage storage;
+    return storage;
 }
 
 }  // namespace bt::engine

@@ -4,12 +4,6 @@
 #include "engine/core/services.h"
 #include "platform/system.h"
 
-#include <SDL.h>
-
-#ifdef __EMSCRIPTEN__
-#include "engine/browser/browser_loop.h"
-#endif
-
 #include <cstdlib>
 
 namespace bt {
@@ -27,7 +21,7 @@ void openWebLink(std::string_view url) {
         return;
     }
     s->emit("url", Trace::Event().str("url", url));
-    if (!s->headless() && SDL_OpenURL(std::string(url).c_str()) != 0) s->log(std::string("could not open the link: ") + SDL_GetError());
+    if (std::string error; !s->openLink(std::string(url), error)) s->log("could not open the link: " + error);
 }
 
 void quitApplication() {
@@ -43,12 +37,7 @@ void exitProcess() {
         s->trace().close();
         traced = s->trace().failure().empty();
     }
-#ifdef __EMSCRIPTEN__
-    // A page has no process to end: the run stops where it stands and the page is told.
-    engine::endBrowserProcess(traced ? 0 : 1);
-#else
     std::_Exit(traced ? 0 : 1);
-#endif
 }
 
 bool autoplayRequested() { return here().services && here().services->autoplay(); }

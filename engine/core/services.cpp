@@ -25,7 +25,12 @@ std::uint64_t clockSeed() { return static_cast<std::uint64_t>(std::chrono::stead
 }  // namespace
 
 Services::Services(const ServicesSetup& setup, const FrameClock& clock)
-    : clock_(clock), trace_(std::make_unique<Trace>()), seed_(setup.seed), headless_(setup.headless), autoplay_(setup.autoplay) {
+    : clock_(clock),
+      trace_(std::make_unique<Trace>()),
+      seed_(setup.seed),
+      openLink_(setup.openLink),
+      headless_(setup.headless),
+      autoplay_(setup.autoplay) {
     if (!setup.traceFile.empty()) {
         std::string err;
         if (!trace_->open(setup.traceFile, err)) error_ = err;
@@ -34,7 +39,9 @@ Services::Services(const ServicesSetup& setup, const FrameClock& clock)
     sharedRandom_.seed(seed_ ? *seed_ : clockSeed());
 
     auto dir = setup.dataDir.empty() ? SettingsStore::defaultDir() : setup.dataDir;
-    settings_ = std::make_unique<SettingsStore>(SettingsStore::open(dir, [this](const std::string& note) { log(note); }));
+    auto notes = [this](const std::string& note) { log(note); };
+    settings_ = std::make_unique<SettingsStore>(setup.settingsDisk ? SettingsStore::open(dir, notes, *setup.settingsDisk)
+                                                                   : SettingsStore::open(dir, notes));
 
     if (!setup.configFile.empty()) {
         std::string err;

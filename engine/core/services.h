@@ -16,6 +16,7 @@
 
 namespace bt::engine {
 
+class SettingsDisk;
 class SettingsStore;
 class ConfigFile;
 class LocalAds;
@@ -28,6 +29,10 @@ struct ServicesSetup {
     std::filesystem::path traceFile;      // "" = no trace
     bool headless = true;
     bool autoplay = false;
+    SettingsDisk* settingsDisk = nullptr;  // none: the file system keeps the settings
+    // Opens a web link in the player's browser, false with the reason when it cannot;
+    // none: a run without a window opens none.
+    std::function<bool(const std::string& url, std::string& error)> openLink;
 };
 
 class Services : public AdHost {
@@ -55,6 +60,9 @@ public:
     int updateSetting(std::string_view key, const std::function<int(std::optional<int>)>& change);
     std::string config(std::string_view key, std::string_view fallback) const;
 
+    // Opens a web link where the run has a window; false with the reason when it could not.
+    bool openLink(const std::string& url, std::string& error) const { return !openLink_ || openLink_(url, error); }
+
     const std::string& language() const { return language_; }
     bool headless() const { return headless_; }
     bool autoplay() const { return autoplay_; }
@@ -76,6 +84,7 @@ private:
     std::mt19937_64 sharedRandom_;
     std::uint64_t seedCounter_ = 0;
     std::string language_;
+    std::function<bool(const std::string&, std::string&)> openLink_;
     bool headless_ = true;
     bool autoplay_ = false;
 };
