@@ -31,13 +31,11 @@ void quitApplication() {
 }
 
 void exitProcess() {
-    bool traced = true;
-    if (engine::Services* s = here().services) {
-        s->emit("exit", {});
-        s->trace().close();
-        traced = s->trace().failure().empty();
-    }
-    std::_Exit(traced ? 0 : 1);
+    engine::Services* s = here().services;
+    if (!s) std::_Exit(0);
+    s->emit("exit", {});
+    s->trace().close();
+    s->endProcess(s->trace().failure().empty() ? 0 : 1);
 }
 
 bool autoplayRequested() { return here().services && here().services->autoplay(); }

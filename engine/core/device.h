@@ -52,6 +52,8 @@ struct Backend {
     // The window of a windowed run; none (told why on stderr) and the run goes headless.
     std::function<std::unique_ptr<Device>(const Options&)> openWindow;
     SettingsDisk* settingsDisk = nullptr;  // none: the file system keeps the settings
+    // Ends the process at once with a status, never returning; none: the process exits.
+    void (*endProcess)(int status) = nullptr;
 };
 
 }  // namespace bt::engine

@@ -169,6 +169,7 @@ std::unique_ptr<GameRun> GameRun::start(const Options& options, const std::funct
     setup.traceFile = options.trace;
     setup.autoplay = options.autoplay;
     setup.settingsDisk = backend.settingsDisk;
+    setup.endProcess = backend.endProcess;
 
     // The engine and its sounds come before the drawing, so that the sounds are made on
     // another core while the renderer compiles its shaders.

@@ -29,6 +29,7 @@ Services::Services(const ServicesSetup& setup, const FrameClock& clock)
       trace_(std::make_unique<Trace>()),
       seed_(setup.seed),
       openLink_(setup.openLink),
+      endProcess_(setup.endProcess),
       headless_(setup.headless),
       autoplay_(setup.autoplay) {
     if (!setup.traceFile.empty()) {
@@ -86,6 +87,11 @@ int Services::updateSetting(std::string_view key, const std::function<int(std::o
 
 std::string Services::config(std::string_view key, std::string_view fallback) const {
     return config_ ? config_->get(key, fallback) : std::string(fallback);
+}
+
+void Services::endProcess(int status) const {
+    if (endProcess_) endProcess_(status);
+    std::_Exit(status);
 }
 
 std::uint64_t Services::nextSeed() {

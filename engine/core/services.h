@@ -33,6 +33,7 @@ struct ServicesSetup {
     // Opens a web link in the player's browser, false with the reason when it cannot;
     // none: a run without a window opens none.
     std::function<bool(const std::string& url, std::string& error)> openLink;
+    void (*endProcess)(int status) = nullptr;  // ends the process, never returning; none: it exits
 };
 
 class Services : public AdHost {
@@ -62,6 +63,8 @@ public:
 
     // Opens a web link where the run has a window; false with the reason when it could not.
     bool openLink(const std::string& url, std::string& error) const { return !openLink_ || openLink_(url, error); }
+    // Ends the process at once with status, as the backend ends it.
+    [[noreturn]] void endProcess(int status) const;
 
     const std::string& language() const { return language_; }
     bool headless() const { return headless_; }
@@ -85,6 +88,7 @@ private:
     std::uint64_t seedCounter_ = 0;
     std::string language_;
     std::function<bool(const std::string&, std::string&)> openLink_;
+    void (*endProcess_)(int) = nullptr;
     bool headless_ = true;
     bool autoplay_ = false;
 };
