@@ -57,7 +57,7 @@ bool isStandard(const std::string& target) {
 // The backends bring the window, the sound device and the browser's loop to the engine's
 // core, which knows them only through its own interfaces.
 const std::string core = "engine/core/";
-const std::vector<std::string> backendFolders = {"engine/backends/", "engine/browser/"};
+const std::vector<std::string> backendFolders = {"engine/backends/"};
 const std::vector<std::string> backendLibraries = {"SDL", "emscripten/"};
 
 bool startsWithAny(const std::string& text, const std::vector<std::string>& prefixes) {
@@ -136,7 +136,7 @@ TEST(Layers, EachForbiddenArrowIsFound) {
     write("platform/q.h", "#include \"engine/core/e.h\"\n");
     write("engine/core/e.h", "#include <SDL.h>\n#include \"platform/p.h\"\n#include \"game/bomb/b.h\"\n"
                              "#include \"engine/backends/sdl/w.h\"\n#include <emscripten/emscripten.h>\n"
-                             "#include \"engine/browser/l.h\"\n#include \"SDL_mixer.h\"\n#include <glm/vec3.hpp>\n");
+                             "#include \"engine/backends/web/l.h\"\n#include \"SDL_mixer.h\"\n#include <glm/vec3.hpp>\n");
     write("engine/backends/sdl/w.h", "#include <SDL.h>\n#include \"engine/core/e.h\"\n");
     write("game/bomb/b.h", "#include \"platform/p.h\"\n#include \"ui/u.h\"\n#include \"engine/core/e.h\"\n");
     write("game/bomb/b.cpp", "#include \"ads/a.cpp\"\n#include <glm/glm.hpp>\n#include <experimental/../SDL.h>\n");
@@ -154,7 +154,7 @@ TEST(Layers, EachForbiddenArrowIsFound) {
         "engine/core/e.h:3 includes game/bomb/b.h: engine may not include game",
         "engine/core/e.h:4 includes engine/backends/sdl/w.h: the engine's core may not include a backend",
         "engine/core/e.h:5 includes emscripten/emscripten.h: the engine's core includes no SDL or browser header; a backend does",
-        "engine/core/e.h:6 includes engine/browser/l.h: the engine's core may not include a backend",
+        "engine/core/e.h:6 includes engine/backends/web/l.h: the engine's core may not include a backend",
         "engine/core/e.h:7 includes SDL_mixer.h: the engine's core includes no SDL or browser header; a backend does",
         "ads/a.h:1 includes shared/c.h: ads may not include shared",
         "game/bomb/b.cpp:1 includes ads/a.cpp: a behaviour may include another behaviour's header only",

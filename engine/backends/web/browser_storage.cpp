@@ -1,11 +1,11 @@
-#include "engine/browser/browser_storage.h"
+#include "engine/backends/web/browser_storage.h"
 
 #include <emscripten/emscripten.h>
 
-namespace bt::engine {
+namespace bt::web {
 
 namespace {
-class BrowserStorage final : public SettingsDisk {
+class BrowserStorage final : public engine::SettingsDisk {
 public:
     void written() override {
         EM_ASM({ if (Module.storeFiles) Module.storeFiles(); });
@@ -13,9 +13,9 @@ public:
 };
 }  // namespace
 
-SettingsDisk& browserStorage() {
+engine::SettingsDisk& browserStorage() {
     static BrowserStorage storage;
     return storage;
 }
 
-}  // namespace bt::engine
+}  // namespace bt::web
