@@ -1,7 +1,9 @@
 // The system as the game sees it: language, web links, quitting and the configuration.
 #include "engine/core/config_file.h"
 #include "engine/core/context.h"
-#include "engine/core/services.h"
+#include "engine/core/run_flags.h"
+#include "engine/core/settings.h"
+#include "engine/core/trace_log.h"
 #include "platform/system.h"
 
 #include <cstdlib>
@@ -11,17 +13,18 @@ namespace bt {
 using engine::here;
 using engine::Trace;
 
-std::string systemLanguage() { return here().services ? here().services->language() : std::string("en"); }
+std::string systemLanguage() { return here().flags ? here().flags->language() : std::string("en"); }
 
 void openWebLink(std::string_view url) {
-    engine::Services* s = here().services;
+    engine::TraceLog* s = here().traceLog;
     if (!s) return;
     if (!url.starts_with("https://") && !url.starts_with("http://")) {
         s->log("refused to open a link that is not http or https: " + std::string(url));
         return;
     }
     s->emit("url", Trace::Event().str("url", url));
-    if (std::string error; !s->openLink(std::string(url), error)) s->log("could not open the link: " + error);
+    std::string error;
+    if (here().flags && !here().flags->openLink(std::string(url), error)) s->log("could not open the link: " + error);
 }
 
 void quitApplication() {
@@ -31,19 +34,22 @@ void quitApplication() {
 }
 
 void exitProcess() {
-    engine::Services* s = here().services;
-    if (!s) std::_Exit(0);
-    s->emit("exit", {});
-    s->trace().close();
-    s->endProcess(s->trace().failure().empty() ? 0 : 1);
+    int status = 0;
+    if (engine::TraceLog* s = here().traceLog) {
+        s->emit("exit", {});
+        s->trace().close();
+        status = s->trace().failure().empty() ? 0 : 1;
+    }
+    if (here().flags) here().flags->endProcess(status);
+    std::_Exit(status);
 }
 
-bool autoplayRequested() { return here().services && here().services->autoplay(); }
+bool autoplayRequested() { return here().flags && here().flags->autoplay(); }
 
 // A key that the configuration in use does not set keeps the shipped value.
 std::string configValue(std::string_view key, std::string_view fallback) {
     std::string shipped = engine::ConfigFile::builtIn().get(key, fallback);
-    return here().services ? here().services->config(key, shipped) : shipped;
+    return here().settings ? here().settings->config(key, shipped) : shipped;
 }
 
 }  // namespace bt

@@ -22,12 +22,12 @@ constexpr double headlessDefaultSeconds = 60;  // a headless run without bounds 
 
 bool saveScreenshot(Engine& e, const Device* device, const std::string& file) {
     if (!device) {
-        e.services().log("screenshot \"" + file + "\" skipped: there is no window to take it from");
+        e.traceLog().log("screenshot \"" + file + "\" skipped: there is no window to take it from");
         return false;
     }
     std::string error;
     if (!render::writePng(device->readPixels(), file, error)) {
-        e.services().log("could not write the screenshot \"" + file + "\": " + error);
+        e.traceLog().log("could not write the screenshot \"" + file + "\": " + error);
         return false;
     }
     return true;
@@ -234,7 +234,7 @@ GameRun::Step GameRun::frame() {
     if (device) device->show();
     else s.takeScreenshots(nullptr);
     if (asked.quit) {
-        engine.services().emit("quit", {});
+        engine.traceLog().emit("quit", {});
         return Step::Over;
     }
     return Step::Go;
@@ -250,7 +250,7 @@ void GameRun::hold(bool held) {
     s_->held = held;
 }
 
-void GameRun::flushTrace() { s_->engine->services().trace().flush(); }
+void GameRun::flushTrace() { s_->engine->traceLog().trace().flush(); }
 
 int GameRun::finish() {
     State& s = *s_;
@@ -259,7 +259,7 @@ int GameRun::finish() {
         s.screenshots.push_back(s.options.screenshot);
         s.takeScreenshots(s.device.get());
     }
-    Trace& trace = s.engine->services().trace();
+    Trace& trace = s.engine->traceLog().trace();
     trace.close();
     // Output that did not reach the disk is a failed run; the message is already on stderr.
     return trace.failure().empty() && !s.screenshotFailed ? 0 : 1;

@@ -10,7 +10,7 @@ void dump(Engine& e, const std::string& name) {
     ObjectRef r = e.world().findByName(name);
     const Object* o = e.world().get(r);
     if (!o) {
-        e.services().log("script: no object \"" + name + "\" to dump");
+        e.traceLog().log("script: no object \"" + name + "\" to dump");
         return;
     }
     glm::vec3 p = e.world().worldPosition(r);
@@ -19,7 +19,7 @@ void dump(Engine& e, const std::string& name) {
     ev.str("object", name).vec("position", {p.x, p.y, p.z}).vec("rotation", {q.x, q.y, q.z, q.w});
     if (o->mesh) ev.vec("colour", {o->mesh->colour.r, o->mesh->colour.g, o->mesh->colour.b, o->mesh->colour.a});
     ev.boolean("active", e.world().activeInScene(r));
-    e.services().emit("dump", ev);
+    e.traceLog().emit("dump", ev);
 }
 
 InputEvent toInput(const ScriptAction& a) {
