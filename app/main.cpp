@@ -5,7 +5,9 @@
 #include "scenes/scene_list.h"
 
 #ifdef __EMSCRIPTEN__
-#include "engine/browser/browser_loop.h"
+#include "engine/backends/web/browser_loop.h"
+#else
+#include "engine/backends/sdl/backend.h"
 #endif
 
 #include <cstdio>
@@ -22,9 +24,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 #ifdef __EMSCRIPTEN__
-    return bt::engine::runInBrowser(*options, bt::scenes::registerAll);
+    return bt::web::runInBrowser(*options, bt::scenes::registerAll);
 #else
-    int status = bt::engine::runGame(*options, bt::scenes::registerAll);
+    int status = bt::engine::runGame(*options, bt::scenes::registerAll, bt::sdl::backend());
     // The game has ended its frame and closed its files; now the caller learns why it stopped.
     bt::engine::dieOfStopSignal();
     return status;

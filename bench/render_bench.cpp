@@ -1,7 +1,7 @@
 // Frame cost of the tower scene under the software rasteriser, offscreen.
 #include "engine/render/renderer.h"
 #include "engine/render/text_raster.h"
-#include "engine/render/window.h"
+#include "engine/backends/sdl/window.h"
 
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -64,7 +64,7 @@ Frame towerFrame(int width) {
 }
 
 struct Offscreen {
-    Window window;
+    bt::sdl::Window window;
     TextRaster text;
     Renderer renderer;
 };

@@ -1,13 +1,13 @@
 // Advertising as the game sees it: the local ad service of this run.
 #include "engine/core/context.h"
 #include "engine/core/local_ads.h"
-#include "engine/core/services.h"
+#include "engine/core/local_ads.h"
 #include "platform/ads.h"
 
 namespace bt {
 
 namespace {
-engine::LocalAds* ads() { return engine::here().services ? &engine::here().services->ads() : nullptr; }
+engine::LocalAds* ads() { return engine::here().ads; }
 }  // namespace
 
 Banner createBanner(std::string_view unit, BannerSize, ScreenEdge) { return {ads() ? ads()->create(false, unit) : 0}; }

@@ -1,6 +1,6 @@
 // Random sources as the game sees them: the shared one and seeded generators.
 #include "engine/core/context.h"
-#include "engine/core/services.h"
+#include "engine/core/run_flags.h"
 #include "platform/random.h"
 
 #include <chrono>
@@ -10,12 +10,12 @@ namespace bt {
 using engine::here;
 
 int randomRange(int minInclusive, int maxExclusive) {
-    return here().services ? here().services->sharedRandom(minInclusive, maxExclusive) : minInclusive;
+    return here().flags ? here().flags->sharedRandom(minInclusive, maxExclusive) : minInclusive;
 }
 
 RandomGenerator::RandomGenerator()
-    : state_(here().services ? here().services->nextSeed()
-                               : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
+    : state_(here().flags ? here().flags->nextSeed()
+                            : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
 
 RandomGenerator::RandomGenerator(std::uint64_t seed) : state_(seed) {}
 

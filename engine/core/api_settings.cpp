@@ -1,6 +1,6 @@
 // Settings as the game sees them: integers kept on disk by key.
 #include "engine/core/context.h"
-#include "engine/core/services.h"
+#include "engine/core/settings.h"
 #include "platform/settings.h"
 
 #include <algorithm>
@@ -20,17 +20,17 @@ int inRange(std::string_view key, int value, int min, int max) {
 }
 }  // namespace
 
-int getSetting(std::string_view key) { return here().services ? here().services->setting(key).value_or(0) : 0; }
-void setSetting(std::string_view key, int value) { if (here().services) here().services->setSetting(key, value); }
+int getSetting(std::string_view key) { return here().settings ? here().settings->setting(key).value_or(0) : 0; }
+void setSetting(std::string_view key, int value) { if (here().settings) here().settings->setSetting(key, value); }
 
 int getSettingInRange(std::string_view key, int min, int max) {
-    if (!here().services) return std::clamp(0, min, max);
+    if (!here().settings) return std::clamp(0, min, max);
     return inRange(key, getSetting(key), min, max);
 }
 
 int addToSettingInRange(std::string_view key, int amount, int min, int max) {
-    if (!here().services) return std::clamp(amount, min, max);
-    return here().services->updateSetting(key, [&](std::optional<int> stored) {
+    if (!here().settings) return std::clamp(amount, min, max);
+    return here().settings->updateSetting(key, [&](std::optional<int> stored) {
         long long sum = static_cast<long long>(inRange(key, stored.value_or(0), min, max)) + amount;
         return static_cast<int>(std::clamp<long long>(sum, min, max));
     });

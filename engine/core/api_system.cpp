@@ -1,14 +1,10 @@
 // The system as the game sees it: language, web links, quitting and the configuration.
 #include "engine/core/config_file.h"
 #include "engine/core/context.h"
-#include "engine/core/services.h"
+#include "engine/core/run_flags.h"
+#include "engine/core/settings.h"
+#include "engine/core/trace_log.h"
 #include "platform/system.h"
-
-#include <SDL.h>
-
-#ifdef __EMSCRIPTEN__
-#include "engine/browser/browser_loop.h"
-#endif
 
 #include <cstdlib>
 
@@ -17,17 +13,18 @@ namespace bt {
 using engine::here;
 using engine::Trace;
 
-std::string systemLanguage() { return here().services ? here().services->language() : std::string("en"); }
+std::string systemLanguage() { return here().flags ? here().flags->language() : std::string("en"); }
 
 void openWebLink(std::string_view url) {
-    engine::Services* s = here().services;
+    engine::TraceLog* s = here().traceLog;
     if (!s) return;
     if (!url.starts_with("https://") && !url.starts_with("http://")) {
         s->log("refused to open a link that is not http or https: " + std::string(url));
         return;
     }
     s->emit("url", Trace::Event().str("url", url));
-    if (!s->headless() && SDL_OpenURL(std::string(url).c_str()) != 0) s->log(std::string("could not open the link: ") + SDL_GetError());
+    std::string error;
+    if (here().flags && !here().flags->openLink(std::string(url), error)) s->log("could not open the link: " + error);
 }
 
 void quitApplication() {
@@ -37,26 +34,22 @@ void quitApplication() {
 }
 
 void exitProcess() {
-    bool traced = true;
-    if (engine::Services* s = here().services) {
+    int status = 0;
+    if (engine::TraceLog* s = here().traceLog) {
         s->emit("exit", {});
         s->trace().close();
-        traced = s->trace().failure().empty();
+        status = s->trace().failure().empty() ? 0 : 1;
     }
-#ifdef __EMSCRIPTEN__
-    // A page has no process to end: the run stops where it stands and the page is told.
-    engine::endBrowserProcess(traced ? 0 : 1);
-#else
-    std::_Exit(traced ? 0 : 1);
-#endif
+    if (here().flags) here().flags->endProcess(status);
+    std::_Exit(status);
 }
 
-bool autoplayRequested() { return here().services && here().services->autoplay(); }
+bool autoplayRequested() { return here().flags && here().flags->autoplay(); }
 
 // A key that the configuration in use does not set keeps the shipped value.
 std::string configValue(std::string_view key, std::string_view fallback) {
     std::string shipped = engine::ConfigFile::builtIn().get(key, fallback);
-    return here().services ? here().services->config(key, shipped) : shipped;
+    return here().settings ? here().settings->config(key, shipped) : shipped;
 }
 
 }  // namespace bt

@@ -1,6 +1,6 @@
 #include "engine/core/context.h"
 
-#include "engine/core/services.h"
+#include "engine/core/trace_log.h"
 
 namespace bt::engine {
 
@@ -16,11 +16,11 @@ EnterContext::EnterContext(const Context& context) : before_(inForce) { inForce 
 EnterContext::~EnterContext() { inForce = before_; }
 
 void Context::emit(std::string_view ev, const Trace::Event& fields) const {
-    if (services) services->emit(ev, fields);
+    if (traceLog) traceLog->emit(ev, fields);
 }
 
 void Context::log(std::string_view line) const {
-    if (services) services->log(line);
+    if (traceLog) traceLog->log(line);
 }
 
 }  // namespace bt::engine

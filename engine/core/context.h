@@ -12,7 +12,10 @@
 
 namespace bt::engine {
 
-class Services;
+class TraceLog;
+class Settings;
+class RunFlags;
+class LocalAds;
 class PhysicsBodies;
 class SceneList;
 class InputRouter;
@@ -24,7 +27,10 @@ class FrameBuilder;
 struct Context {
     World* world = nullptr;
     const FrameClock* time = nullptr;
-    Services* services = nullptr;
+    TraceLog* traceLog = nullptr;
+    Settings* settings = nullptr;
+    RunFlags* flags = nullptr;
+    LocalAds* ads = nullptr;
     PhysicsBodies* bodies = nullptr;
     SceneList* scenes = nullptr;
     InputRouter* input = nullptr;
@@ -37,7 +43,7 @@ struct Context {
     Object* object(ObjectRef r) const { return world ? world->get(r) : nullptr; }
     double clock() const { return time ? time->clock : 0; }
     std::uint64_t frame() const { return time ? time->frame : 0; }
-    // Traced and logged through the services; nothing without them.
+    // Traced and logged through the trace and log; nothing without it.
     void emit(std::string_view ev, const Trace::Event& fields) const;
     void log(std::string_view line) const;
 };

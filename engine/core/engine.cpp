@@ -2,13 +2,30 @@
 
 #include "engine/core/behaviour_loop.h"
 #include "engine/core/frame_time.h"
-#include "engine/core/local_ads.h"
 #include "platform/behaviour_access.h"
+
+#include <cstdlib>
 
 namespace bt::engine {
 
+namespace {
+// What the ad service is promised: the configuration's failures and load delay, and pages
+// shown only where there is a screen to show them on.
+AdTerms adTerms(const Settings& settings, const RunFlags& flags) {
+    AdTerms terms;
+    terms.fail = settings.config("ad.fail", "false") == "true";
+    terms.loadDelay = std::strtod(settings.config("ad.load_delay_seconds", "1.5").c_str(), nullptr);
+    terms.showsPages = !flags.headless();
+    return terms;
+}
+}  // namespace
+
 Engine::Engine(EngineSetup setup)
-    : services_(setup, time_),
+    : log_(setup.traceFile, time_),
+      settings_(setup.dataDir, setup.configFile, setup.settingsDisk ? *setup.settingsDisk : localDisk_, log_),
+      flags_(setup.seed, setup.language, setup.headless, setup.autoplay, std::move(setup.openLink), setup.endProcess),
+      ads_(log_, adTerms(settings_, flags_)),
+      error_(settings_.error().empty() ? log_.error() : settings_.error()),
       screen_(setup.screen ? *setup.screen : nullScreen_),
       speaker_(setup.speaker ? *setup.speaker : nullSpeaker_) {}
 
@@ -28,7 +45,7 @@ bool Engine::loadNow(int index) {
     bodies_.reset();
     frames_.clearScreenDraws();
     frames_.clearFadingCopies();
-    services_.ads().endScene();
+    ads_.endScene();
     scenes_.entered(index);
     emit("scene", Trace::Event().integer("index", index).str("name", scenes_.name(index)));
     scenes_.build(index);

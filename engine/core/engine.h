@@ -4,10 +4,10 @@
 // The order: (1) physics, then contact and trigger events; (2) input; (3) creation steps
 // of new objects, animation and every behaviour's frame step; (4) timed routines;
 // (5) removals; (6) drawing; (7) a requested scene load. Everything else has a room of
-// its own, owned here and reached through it: the services (trace, log, settings,
-// configuration, random sources, language, ads), the scene list, the input router, the
-// screen layout, the physics bodies, the asset registry, the sound sources and the frame
-// builder, with the screen and speaker they present through. Game code reaches them as
+// its own, owned here and reached through it: the trace and log, the settings and
+// configuration, the run's flags and seeds, the ads, the scene list, the input router,
+// the screen layout, the physics bodies, the asset registry, the sound sources and the
+// frame builder, with the screen and speaker they present through. Game code reaches them as
 // the context (context.h) the engine puts in force while it runs that code.
 #include "engine/core/asset_registry.h"
 #include "engine/core/backends.h"
@@ -16,24 +16,41 @@
 #include "engine/core/frame_clock.h"
 #include "engine/core/input_events.h"
 #include "engine/core/input_router.h"
+#include "engine/core/local_ads.h"
 #include "engine/core/physics_bodies.h"
+#include "engine/core/run_flags.h"
 #include "engine/core/scene_list.h"
 #include "engine/core/screen_layout.h"
-#include "engine/core/services.h"
+#include "engine/core/settings.h"
+#include "engine/core/settings_disk.h"
 #include "engine/core/sound_sources.h"
 #include "engine/core/trace.h"
+#include "engine/core/trace_log.h"
 #include "engine/core/world.h"
 #include "platform/content.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace bt::engine {
 
-struct EngineSetup : ServicesSetup {
-    Screen* screen = nullptr;    // none: nothing is drawn (headless); must outlive the engine
+struct EngineSetup {
+    std::optional<std::uint32_t> seed;
+    std::string language;                 // "" = from the environment
+    std::filesystem::path dataDir;        // "" = the user's data folder
+    std::filesystem::path configFile;     // "" = none: every value is the built-in one
+    std::filesystem::path traceFile;      // "" = no trace
+    bool headless = true;
+    bool autoplay = false;
+    RunFlags::LinkOpener openLink;        // none: no link is opened
+    RunFlags::ProcessEnd endProcess = nullptr;  // none: the process exits
+    // These must outlive the engine.
+    SettingsDisk* settingsDisk = nullptr;  // none: the file system keeps the settings
+    Screen* screen = nullptr;    // none: nothing is drawn (headless)
     Speaker* speaker = nullptr;  // none: nothing is heard (headless or muted)
 };
 
@@ -45,8 +62,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // A message for the player or the log, false when the engine cannot start.
-    bool ok() const { return services_.error().empty(); }
-    const std::string& error() const { return services_.error(); }
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
 
     // Replaces the scene at once (start-up, tests; the frame loop for a requested load).
     // False, with a log line, for an index outside the list.
@@ -71,7 +88,10 @@ public:
     World& world() { return world_; }
 
     // --- the rooms ---
-    Services& services() { return services_; }
+    TraceLog& traceLog() { return log_; }
+    Settings& settings() { return settings_; }
+    RunFlags& flags() { return flags_; }
+    LocalAds& ads() { return ads_; }
     SceneList& scenes() { return scenes_; }
     const SceneList& scenes() const { return scenes_; }
     InputRouter& input() { return input_; }
@@ -91,10 +111,15 @@ private:
     void applySceneLoad();
     ObjectRef objectAt(float x, float y) const;  // the object seen at a screen point
 
-    void emit(std::string_view ev, const Trace::Event& fields) { services_.emit(ev, fields); }
+    void emit(std::string_view ev, const Trace::Event& fields) { log_.emit(ev, fields); }
 
     FrameClock time_;
-    Services services_;
+    LocalDisk localDisk_;
+    TraceLog log_;
+    Settings settings_;
+    RunFlags flags_;
+    LocalAds ads_;
+    std::string error_;
     World world_;
     PhysicsBodies bodies_{world_};
     NullScreen nullScreen_;
@@ -103,13 +128,13 @@ private:
     Speaker& speaker_;
     bool quit_ = false;
 
-    SceneList scenes_{services_};
+    SceneList scenes_{log_};
     AssetRegistry assets_{screen_, speaker_};
     ScreenLayout layout_{world_, screen_};
-    InputRouter input_{world_, services_, layout_, scenes_};
-    SoundSources sounds_{world_, services_, assets_, speaker_};
-    FrameBuilder frames_{world_, layout_, assets_, services_.ads(), time_};
-    const Context context_{&world_, &time_, &services_, &bodies_, &scenes_, &input_, &layout_,
+    InputRouter input_{world_, log_, ads_, layout_, scenes_};
+    SoundSources sounds_{world_, log_, assets_, speaker_};
+    FrameBuilder frames_{world_, layout_, assets_, ads_, time_};
+    const Context context_{&world_, &time_, &log_, &settings_, &flags_, &ads_, &bodies_, &scenes_, &input_, &layout_,
                            &assets_, &sounds_, &frames_, &quit_};
 };
 

@@ -5,7 +5,7 @@
 #include "engine/core/local_ads.h"
 #include "engine/core/scene_list.h"
 #include "engine/core/screen_layout.h"
-#include "engine/core/services.h"
+#include "engine/core/trace_log.h"
 #include "platform/input.h"
 
 #include <algorithm>
@@ -47,7 +47,7 @@ void InputRouter::route(const std::function<ObjectRef(float x, float y)>& object
                 ObjectRef target = e.target.generation ? e.target : world_.findByName(e.name);
                 const Object* o = world_.get(target);
                 if (!o || !world_.activeInScene(target) || (widget && !o->widget) || (!widget && !o->body)) {
-                    services_.log(std::string("no ") + (widget ? "widget" : "object") + " \"" + e.name + "\" to press");
+                    log_.log(std::string("no ") + (widget ? "widget" : "object") + " \"" + e.name + "\" to press");
                     break;
                 }
                 int pointer = freeScriptPointer();
@@ -66,7 +66,7 @@ void InputRouter::route(const std::function<ObjectRef(float x, float y)>& object
                     break;
                 }
                 if (pointer < 0) {
-                    services_.log("\"" + e.name + "\" is not pressed, nothing to release");
+                    log_.log("\"" + e.name + "\" is not pressed, nothing to release");
                     break;
                 }
                 release(pointer, true);  // as a finger lifted over it
@@ -84,7 +84,7 @@ void InputRouter::route(const std::function<ObjectRef(float x, float y)>& object
                 ObjectRef bar = world_.findByName(e.name);
                 Object* o = world_.get(bar);
                 if (!o || !o->scrollbar) {
-                    services_.log("script: no scrollbar \"" + e.name + "\"");
+                    log_.log("script: no scrollbar \"" + e.name + "\"");
                     break;
                 }
                 setScrollFromPlayer(bar, e.value);
@@ -176,7 +176,7 @@ ObjectRef InputRouter::widgetAt(float x, float y) const {
 }
 
 void InputRouter::pointerDown(int pointer, float x, float y) {
-    if (services_.ads().consumesPointer(x, y, layout_.safeRect(), layout_.uiScale())) return;
+    if (ads_.consumesPointer(x, y, layout_.safeRect(), layout_.uiScale())) return;
     if (ObjectRef w = widgetAt(x, y); world_.get(w)) {
         press(pointer, w, true);
         if (world_.get(w)->scrollbar) dragScrollbar(w, x, y);

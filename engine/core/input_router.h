@@ -20,13 +20,14 @@ namespace bt::engine {
 
 class ScreenLayout;
 class SceneList;
-class Services;
+class LocalAds;
+class TraceLog;
 
 class InputRouter {
 public:
     // Every one must outlive the router.
-    InputRouter(World& world, Services& services, const ScreenLayout& layout, const SceneList& scenes)
-        : world_(world), services_(services), layout_(layout), scenes_(scenes) {}
+    InputRouter(World& world, TraceLog& log, LocalAds& ads, const ScreenLayout& layout, const SceneList& scenes)
+        : world_(world), log_(log), ads_(ads), layout_(layout), scenes_(scenes) {}
 
     // Queued for the next input step of the frame.
     void push(InputEvent event) { queue_.push_back(std::move(event)); }
@@ -64,7 +65,8 @@ private:
     void setScrollFromPlayer(ObjectRef bar, float position);
 
     World& world_;
-    Services& services_;
+    TraceLog& log_;
+    LocalAds& ads_;
     const ScreenLayout& layout_;
     const SceneList& scenes_;
     std::vector<InputEvent> queue_;

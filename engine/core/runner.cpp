@@ -1,106 +1,33 @@
 #include "engine/core/runner.h"
 
-#include "engine/audio/mixer.h"
 #include "engine/core/config_file.h"
 #include "engine/core/engine.h"
 #include "engine/core/frame_time.h"
-#include "engine/core/mixer_speaker.h"
 #include "engine/core/output_paths.h"
 #include "engine/core/read_file.h"
-#include "engine/core/script.h"
+#include "engine/core/script_player.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/stop_signals.h"
-#include "engine/core/window_screen.h"
 #include "engine/render/png.h"
-#include "engine/render/renderer.h"
-#include "engine/render/text_raster.h"
-#include "engine/render/window.h"
-#include "platform/rendering.h"
-#include "platform/transforms.h"
-
-#include <SDL.h>
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace bt::engine {
 
 namespace {
 constexpr double headlessDefaultSeconds = 60;  // a headless run without bounds still ends
 
-// The mixer comes first so that it goes last: its device drains while the window closes.
-struct Presentation {
-    audio::Mixer mixer;
-    render::Window window;
-    render::TextRaster text;
-    render::Renderer renderer;
-    bool shown = false;
-};
-
-void dump(Engine& e, const std::string& name) {
-    ObjectRef r = e.world().findByName(name);
-    const Object* o = e.world().get(r);
-    if (!o) {
-        e.services().log("script: no object \"" + name + "\" to dump");
-        return;
-    }
-    glm::vec3 p = e.world().worldPosition(r);
-    glm::quat q = e.world().worldRotation(r);
-    Trace::Event ev;
-    ev.str("object", name).vec("position", {p.x, p.y, p.z}).vec("rotation", {q.x, q.y, q.z, q.w});
-    if (o->mesh) ev.vec("colour", {o->mesh->colour.r, o->mesh->colour.g, o->mesh->colour.b, o->mesh->colour.a});
-    ev.boolean("active", e.world().activeInScene(r));
-    e.services().emit("dump", ev);
-}
-
-InputEvent toInput(const ScriptAction& a) {
-    using K = ScriptAction::Kind;
-    using T = InputEvent::Type;
-    InputEvent e;
-    e.name = a.name;
-    e.x = a.x;
-    e.y = a.y;
-    e.value = a.value;
-    e.pointer = 0;
-    switch (a.kind) {
-        case K::PressObject: e.type = T::PressObject; break;
-        case K::ReleaseObject: e.type = T::ReleaseObject; break;
-        case K::PressWidget: e.type = T::PressWidget; break;
-        case K::ReleaseWidget: e.type = T::ReleaseWidget; break;
-        case K::PressPoint: e.type = T::PointerDown; break;
-        case K::ReleasePoint: e.type = T::PointerUp; break;
-        case K::KeyDown: e.type = T::KeyDown; break;
-        case K::KeyUp: e.type = T::KeyUp; break;
-        case K::Scrollbar: e.type = T::Scrollbar; break;
-        default: break;
-    }
-    return e;
-}
-
-InputEvent fromWindow(const render::WindowEvent& w) {
-    using W = render::WindowEvent::Type;
-    using T = InputEvent::Type;
-    InputEvent e;
-    e.pointer = w.pointer;
-    e.x = w.x;
-    e.y = w.y;
-    e.name = w.key;
-    e.type = w.type == W::PointerDown ? T::PointerDown
-           : w.type == W::PointerUp   ? T::PointerUp
-           : w.type == W::PointerMove ? T::PointerMove
-           : w.type == W::KeyDown     ? T::KeyDown
-                                      : T::KeyUp;
-    return e;
-}
-
-bool saveScreenshot(Engine& e, Presentation* p, const std::string& file) {
-    if (!p || !p->shown) {
-        e.services().log("screenshot \"" + file + "\" skipped: there is no window to take it from");
+bool saveScreenshot(Engine& e, const Device* device, const std::string& file) {
+    if (!device) {
+        e.traceLog().log("screenshot \"" + file + "\" skipped: there is no window to take it from");
         return false;
     }
     std::string error;
-    if (!render::writePng(p->window.readPixels(), file, error)) {
-        e.services().log("could not write the screenshot \"" + file + "\": " + error);
+    if (!render::writePng(device->readPixels(), file, error)) {
+        e.traceLog().log("could not write the screenshot \"" + file + "\": " + error);
         return false;
     }
     return true;
@@ -108,13 +35,8 @@ bool saveScreenshot(Engine& e, Presentation* p, const std::string& file) {
 
 // The configuration named on the command line, else the first one found where the game
 // is built or installed; "" when there is none and the built-in one is played.
-std::filesystem::path findConfig(const Options& options) {
+std::filesystem::path findConfig(const Options& options, const std::filesystem::path& programDir) {
     if (!options.config.empty()) return options.config;
-    std::filesystem::path programDir;
-    if (char* base = SDL_GetBasePath()) {
-        programDir = base;
-        SDL_free(base);
-    }
     std::string looked;
     for (const auto& file : ConfigFile::searchPaths(programDir)) {
         std::error_code ec;
@@ -160,33 +82,36 @@ int findScene(const Engine& engine, const std::string& scene) {
 }  // namespace
 
 struct GameRun::State {
+    using Clock = std::chrono::steady_clock;
+
     Options options;
-    std::vector<ScriptAction> script;
-    std::unique_ptr<Presentation> shown;
-    // The engine draws and plays through these, so they outlive it.
-    std::unique_ptr<WindowScreen> screen;
-    std::unique_ptr<MixerSpeaker> speaker;
+    ScriptPlayer script;
+    std::unique_ptr<Device> device;  // none: headless; the engine draws and plays through it, so it outlives the engine
     std::unique_ptr<Engine> engine;
     double limitSeconds = -1;
-    std::size_t next = 0;
     std::vector<std::string> screenshots;
     bool screenshotFailed = false;
-    Uint64 last = 0;
-    bool paused = false;
+    Clock::time_point last;
     bool held = false;
 
-    void takeScreenshots(Presentation* from) {
+    void takeScreenshots(const Device* from) {
         for (const auto& file : screenshots)
             if (!saveScreenshot(*engine, from, file) && from) screenshotFailed = true;
         screenshots.clear();
     }
 };
 
-// The engine over the screen and speaker in setup, with the scenes and assets registered;
-// sounds a speaker will play start being made at once. False, with a message, when it cannot start.
+// The engine over the device's screen and speaker (none: headless), with the scenes and
+// assets registered; sounds a speaker will play start being made at once. False, with a
+// message, when it cannot start.
 bool GameRun::startEngine(State& s, EngineSetup& setup, const std::function<void()>& registerScenes) {
-    setup.screen = s.screen.get();
-    setup.speaker = s.speaker.get();
+    Device* device = s.device.get();
+    setup.headless = !device;
+    setup.screen = device ? &device->screen() : nullptr;
+    setup.speaker = device ? device->speaker() : nullptr;
+    setup.openLink = nullptr;
+    if (device)
+        setup.openLink = [device](const std::string& url, std::string& error) { return device->openLink(url, error); };
     s.engine = std::make_unique<Engine>(setup);
     if (!s.engine->ok()) {
         std::fprintf(stderr, "blocktower: %s\n", s.engine->error().c_str());
@@ -196,7 +121,7 @@ bool GameRun::startEngine(State& s, EngineSetup& setup, const std::function<void
         EnterContext in(s.engine->context());
         registerScenes();
     }
-    if (s.speaker) s.engine->assets().makeSoundsAhead();
+    if (setup.speaker) s.engine->assets().makeSoundsAhead();
     return true;
 }
 
@@ -204,11 +129,11 @@ GameRun::GameRun() : s_(std::make_unique<State>()) {}
 GameRun::~GameRun() {
     // The engine, and with it any sound still being made ahead, ends before the device closes.
     s_->engine.reset();
-    if (s_->shown) s_->shown->mixer.beginClose();
+    s_->device.reset();
 }
 
 std::unique_ptr<GameRun> GameRun::start(const Options& options, const std::function<void()>& registerScenes,
-                                        int& status) {
+                                        const Backend& backend, int& status) {
     status = 2;
     std::unique_ptr<GameRun> run(new GameRun);
     State& s = *run->s_;
@@ -224,9 +149,9 @@ std::unique_ptr<GameRun> GameRun::start(const Options& options, const std::funct
             std::fprintf(stderr, "blocktower: %s: %s\n", options.script.c_str(), error.c_str());
             return nullptr;
         }
-        s.script = std::move(*parsed);
+        s.script = ScriptPlayer(std::move(*parsed));
     }
-    std::filesystem::path config = findConfig(options);
+    std::filesystem::path config = findConfig(options, backend.programDir);
     if (!config.empty()) {
         std::string error;
         if (!ConfigFile::load(config, error)) {
@@ -234,7 +159,7 @@ std::unique_ptr<GameRun> GameRun::start(const Options& options, const std::funct
             return nullptr;
         }
     }
-    if (!outputsAreSafe(options, s.script, config)) return nullptr;
+    if (!outputsAreSafe(options, s.script.actions(), config)) return nullptr;
 
     EngineSetup setup;
     setup.seed = options.seed;
@@ -242,43 +167,19 @@ std::unique_ptr<GameRun> GameRun::start(const Options& options, const std::funct
     setup.dataDir = options.dataDir;
     setup.configFile = config;
     setup.traceFile = options.trace;
-    setup.headless = options.headless;
     setup.autoplay = options.autoplay;
+    setup.settingsDisk = backend.settingsDisk;
+    setup.endProcess = backend.endProcess;
 
-    // The engine and its sounds come before the renderer, so that the sounds are made on
+    // The engine and its sounds come before the drawing, so that the sounds are made on
     // another core while the renderer compiles its shaders.
-    if (!options.headless) {
-        s.shown = std::make_unique<Presentation>();
-        Presentation& shown = *s.shown;
-        std::string message;
-        if (!shown.window.create("blocktower", options.width, options.height, message)) {
-            std::fprintf(stderr, "blocktower: no window (%s); running headless\n", message.c_str());
-            s.shown.reset();
-            setup.headless = true;
-        } else {
-            if (!shown.mixer.open(message)) std::fprintf(stderr, "blocktower: %s; the game goes on muted\n", message.c_str());
-            s.screen = std::make_unique<WindowScreen>(shown.window, shown.renderer);
-            if (shown.mixer.isOpen()) s.speaker = std::make_unique<MixerSpeaker>(shown.mixer);
-        }
-    }
+    if (!options.headless && backend.openWindow) s.device = backend.openWindow(options);
     if (!startEngine(s, setup, registerScenes)) return nullptr;
-    if (s.shown) {
-        Presentation& shown = *s.shown;
-        std::string message;
-        if (!shown.renderer.init(message)) {
-            std::fprintf(stderr, "blocktower: no window (%s); running headless\n", message.c_str());
-            // The engine started with a screen and a speaker; it starts again without them.
-            s.engine.reset();
-            s.speaker.reset();
-            s.screen.reset();
-            s.shown.reset();
-            setup.headless = true;
-            if (!startEngine(s, setup, registerScenes)) return nullptr;
-        } else {
-            shown.shown = true;
-            if (!shown.text.open(message)) std::fprintf(stderr, "blocktower: %s; texts are not shown\n", message.c_str());
-            shown.renderer.setTextRaster(&shown.text);
-        }
+    if (s.device && !s.device->startDrawing()) {
+        // The engine started with a screen and a speaker; it starts again without them.
+        s.engine.reset();
+        s.device.reset();
+        if (!startEngine(s, setup, registerScenes)) return nullptr;
     }
     Engine& engine = *s.engine;
 
@@ -297,10 +198,10 @@ std::unique_ptr<GameRun> GameRun::start(const Options& options, const std::funct
     }
     engine.loadNow(first);
 
-    s.limitSeconds = options.seconds ? *options.seconds : (setup.headless && !options.frames ? headlessDefaultSeconds : -1);
+    s.limitSeconds = options.seconds ? *options.seconds : (!s.device && !options.frames ? headlessDefaultSeconds : -1);
     State* state = &s;
-    engine.onDrawn = [state]() { state->takeScreenshots(state->shown.get()); };
-    s.last = SDL_GetPerformanceCounter();
+    engine.onDrawn = [state]() { state->takeScreenshots(state->device.get()); };
+    s.last = State::Clock::now();
     status = 0;
     return run;
 }
@@ -313,47 +214,27 @@ GameRun::Step GameRun::frame() {
     if (options.frames && static_cast<long>(engine.frameNumber()) >= *options.frames) return Step::Over;
     if (s.limitSeconds >= 0 && engine.clock() + 1e-9 >= s.limitSeconds) return Step::Over;
     double dt = options.dt.value_or(1.0 / 60);
-    if (s.shown) {
-        for (const auto& w : s.shown->window.pollEvents()) {
-            using W = render::WindowEvent::Type;
-            if (w.type == W::Quit) engine.requestQuit();
-            else if (w.type == W::Minimised) s.paused = true;
-            else if (w.type == W::Restored) {
-                s.paused = false;
-                s.screen->drawNextFrame();
-            } else if (w.type == W::Exposed) s.screen->drawNextFrame();
-            else if (w.type != W::Resized) engine.input().push(fromWindow(w));
-        }
-        Uint64 now = SDL_GetPerformanceCounter();
+    Device* device = s.device.get();
+    if (device) {
+        std::vector<InputEvent> input;
+        bool quit = false;
+        device->poll(input, quit);
+        if (quit) engine.requestQuit();
+        for (const InputEvent& e : input) engine.input().push(e);
+        const auto now = State::Clock::now();
         // A given step makes a window's frames the same in every run (pictures to compare).
-        if (!options.dt) dt = static_cast<double>(now - s.last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        if (!options.dt) dt = std::chrono::duration<double>(now - s.last).count();
         s.last = now;
-        if (s.paused || s.held) return Step::Idle;  // game time stands still while minimised or held
+        if (device->hidden() || s.held) return Step::Idle;  // game time stands still while minimised or held
     }
-    double frameClock = engine.clock() + clampedFrameSeconds(dt);
-    bool quitAfter = false;
-    for (; s.next < s.script.size() && s.script[s.next].at <= frameClock + 1e-9; ++s.next) {
-        const ScriptAction& a = s.script[s.next];
-        using K = ScriptAction::Kind;
-        if (a.kind == K::Dump) dump(engine, a.name);
-        else if (a.kind == K::Screenshot) s.screenshots.push_back(a.name);
-        else if (a.kind == K::Quit) quitAfter = true;
-        else if (a.kind == K::Tap) {
-            InputEvent down{InputEvent::Type::PointerDown, 0, a.x, a.y, {}, 0};
-            InputEvent up = down;
-            up.type = InputEvent::Type::PointerUp;
-            engine.input().push(down);
-            engine.input().push(up);
-        } else {
-            engine.input().push(toInput(a));
-        }
-    }
-    if (s.screen && !s.screenshots.empty()) s.screen->drawNextFrame();  // read from a fresh drawing
+    const ScriptPlayer::Asked asked = s.script.play(engine, engine.clock() + clampedFrameSeconds(dt));
+    s.screenshots.insert(s.screenshots.end(), asked.screenshots.begin(), asked.screenshots.end());
+    if (device && !s.screenshots.empty()) device->drawNextFrame();  // read from a fresh drawing
     engine.runFrame(dt);
-    if (!s.shown) s.takeScreenshots(nullptr);
-    if (s.shown) s.screen->drewLastFrame() ? s.shown->window.swap() : s.shown->window.holdUntilRefresh();
-    if (quitAfter) {
-        engine.services().emit("quit", {});
+    if (device) device->show();
+    else s.takeScreenshots(nullptr);
+    if (asked.quit) {
+        engine.traceLog().emit("quit", {});
         return Step::Over;
     }
     return Step::Go;
@@ -362,38 +243,37 @@ GameRun::Step GameRun::frame() {
 const Engine& GameRun::engine() const { return *s_->engine; }
 double GameRun::clock() const { return s_->engine->clock(); }
 long GameRun::frames() const { return static_cast<long>(s_->engine->frameNumber()); }
-bool GameRun::drewLastFrame() const { return s_->screen && s_->screen->drewLastFrame(); }
+bool GameRun::drewLastFrame() const { return s_->device && s_->device->drewLastFrame(); }
 
 void GameRun::hold(bool held) {
-    if (s_->held && !held && s_->screen) s_->screen->drawNextFrame();
+    if (s_->held && !held && s_->device) s_->device->drawNextFrame();
     s_->held = held;
 }
 
-void GameRun::flushTrace() { s_->engine->services().trace().flush(); }
+void GameRun::flushTrace() { s_->engine->traceLog().trace().flush(); }
 
 int GameRun::finish() {
     State& s = *s_;
     if (!s.options.screenshot.empty() && !stopSignal()) {
         s.engine->drawAgain();
         s.screenshots.push_back(s.options.screenshot);
-        s.takeScreenshots(s.shown.get());
+        s.takeScreenshots(s.device.get());
     }
-    Trace& trace = s.engine->services().trace();
+    Trace& trace = s.engine->traceLog().trace();
     trace.close();
     // Output that did not reach the disk is a failed run; the message is already on stderr.
     return trace.failure().empty() && !s.screenshotFailed ? 0 : 1;
 }
 
-int runGame(const Options& options, const std::function<void()>& registerScenes) {
+int runGame(const Options& options, const std::function<void()>& registerScenes, const Backend& backend) {
     catchStopSignals();
     ignoreRefusedWriteSignals();
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the frame loop answers them itself
 
     int status = 0;
-    auto run = GameRun::start(options, registerScenes, status);
+    auto run = GameRun::start(options, registerScenes, backend, status);
     if (!run) return status;
     for (auto step = run->frame(); step != GameRun::Step::Over; step = run->frame())
-        if (step == GameRun::Step::Idle) SDL_Delay(50);
+        if (step == GameRun::Step::Idle) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return run->finish();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Runs the game from the command line: windowed (real time) or headless (fixed steps,
-// as fast as it can), with an optional script of player actions and a trace.
+// as fast as it can), with an optional script of player actions and a trace. The window,
+// if any, comes from the backend main chooses.
+#include "engine/core/device.h"
 #include "engine/core/options.h"
 
 #include <functional>
@@ -15,10 +17,11 @@ struct EngineSetup;
 // a browser, which must get control back after every frame, can drive it from its own loop.
 class GameRun {
 public:
-    // Everything before the first frame: the script, the window, the engine, the first
-    // scene. None when the run cannot start; status then holds the exit status.
+    // Everything before the first frame: the script, the window backend opens, the
+    // engine, the first scene. None when the run cannot start; status then holds the exit
+    // status.
     static std::unique_ptr<GameRun> start(const Options& options, const std::function<void()>& registerScenes,
-                                          int& status);
+                                          const Backend& backend, int& status);
     ~GameRun();
 
     // Go: a frame ran. Idle: the window is minimised and game time stands still; wait a
@@ -55,6 +58,6 @@ private:
 };
 
 // registerScenes registers every scene and the assets they share. Returns the exit status.
-int runGame(const Options& options, const std::function<void()>& registerScenes);
+int runGame(const Options& options, const std::function<void()>& registerScenes, const Backend& backend);
 
 }  // namespace bt::engine

@@ -2,7 +2,7 @@
 
 #include "engine/core/context.h"
 #include "engine/core/scene_load.h"
-#include "engine/core/services.h"
+#include "engine/core/trace_log.h"
 #include "platform/scenes.h"
 
 namespace bt::engine {
@@ -17,7 +17,7 @@ int SceneList::index(std::string_view name) const {
 
 bool SceneList::exists(int index) const {
     if (index >= 0 && index < count()) return true;
-    services_.log("scene " + std::to_string(index) + " does not exist");
+    log_.log("scene " + std::to_string(index) + " does not exist");
     return false;
 }
 

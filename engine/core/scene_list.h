@@ -13,11 +13,11 @@
 namespace bt::engine {
 
 class SceneLoadJob;
-class Services;
+class TraceLog;
 
 class SceneList {
 public:
-    explicit SceneList(Services& services) : services_(services) {}
+    explicit SceneList(TraceLog& log) : log_(log) {}
 
     void add(std::string name, std::function<void()> build);
     int index(std::string_view name) const;  // -1 when unknown
@@ -40,7 +40,7 @@ public:
 
 private:
     struct Entry { std::string name; std::function<void()> build; };
-    Services& services_;
+    TraceLog& log_;
     std::vector<Entry> scenes_;
     int current_ = -1;
     std::uint32_t serial_ = 0;

@@ -1,9 +1,5 @@
 #include "engine/core/settings_store.h"
 
-#ifdef __EMSCRIPTEN__
-#include "engine/browser/browser_storage.h"
-#endif
-
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -246,9 +242,15 @@ std::optional<int> lookUp(const Values& values, std::string_view key) {
 
 }  // namespace
 
-SettingsStore SettingsStore::open(const fs::path& dir, Notes notes) {
+SettingsDisk& SettingsStore::localDisk() {
+    static LocalDisk disk;
+    return disk;
+}
+
+SettingsStore SettingsStore::open(const fs::path& dir, Notes notes, SettingsDisk& disk) {
     SettingsStore store;
     store.notes_ = std::move(notes);
+    store.disk_ = &disk;
     store.file_ = dir / "settings";
     auto refuse = [&](const std::string& why) {
         store.writable_ = false;
@@ -412,9 +414,7 @@ bool SettingsStore::writeFile(const Values& values, std::string& error) {
         return false;
     }
     syncDir(file_.parent_path());
-#ifdef __EMSCRIPTEN__
-    storeBrowserFiles();
-#endif
+    disk_->written();
     return true;
 }
 

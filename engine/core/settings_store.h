@@ -4,6 +4,8 @@
 // in the middle of a match loses nothing that was set before it. Two copies of the game
 // may share the file: a write takes a lock beside it, reads what is on disk at that
 // moment and changes only its own key, so neither copy ever undoes the other's values.
+#include "engine/core/settings_disk.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -28,7 +30,8 @@ public:
     // never over an earlier one); the store keeps every line of it that parses and writes
     // those anew (none from a file that is not ours). When the old file can be neither read
     // nor set aside, or the link leads nowhere usable, writes stay in memory so it is kept.
-    static SettingsStore open(const std::filesystem::path& dir, Notes notes);
+    // disk is told of every write and must outlive the store.
+    static SettingsStore open(const std::filesystem::path& dir, Notes notes, SettingsDisk& disk = localDisk());
 
     // $XDG_DATA_HOME/blocktower, else $HOME/.local/share/blocktower, else ./blocktower.
     static std::filesystem::path defaultDir();
@@ -53,6 +56,8 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
 private:
+    static SettingsDisk& localDisk();
+
     using Values = std::map<std::string, int, std::less<>>;
 
     bool load(std::string& error);
@@ -60,6 +65,7 @@ private:
 
     std::filesystem::path file_;
     Notes notes_;
+    SettingsDisk* disk_ = &localDisk();
     bool writable_ = true;
     std::string writeError_;
     Values stored_;   // the file's values as last read

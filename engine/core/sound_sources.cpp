@@ -3,7 +3,7 @@
 #include "engine/core/asset_registry.h"
 #include "engine/core/backends.h"
 #include "engine/core/context.h"
-#include "engine/core/services.h"
+#include "engine/core/trace_log.h"
 #include "platform/sound.h"
 
 namespace bt::engine {
@@ -12,7 +12,7 @@ void SoundSources::play(ObjectRef ref) {
     Object* o = world_.get(ref);
     if (!o || !o->sound) return;
     SoundPart& s = *o->sound;
-    services_.emit("sound", Trace::Event().str("object", o->name).str("action", "play").num("value", s.volume));
+    log_.emit("sound", Trace::Event().str("object", o->name).str("action", "play").num("value", s.volume));
     if (s.paused && s.voice) {
         speaker_.resume(s.voice);
     } else {
@@ -27,7 +27,7 @@ void SoundSources::play(ObjectRef ref) {
 void SoundSources::pause(ObjectRef ref) {
     Object* o = world_.get(ref);
     if (!o || !o->sound) return;
-    services_.emit("sound", Trace::Event().str("object", o->name).str("action", "pause").num("value", o->sound->volume));
+    log_.emit("sound", Trace::Event().str("object", o->name).str("action", "pause").num("value", o->sound->volume));
     if (o->sound->voice) speaker_.pause(o->sound->voice);
     if (o->sound->playing) o->sound->paused = true;
     o->sound->playing = false;
@@ -44,7 +44,7 @@ void SoundSources::stop(ObjectRef ref) {
 void SoundSources::setVolume(ObjectRef ref, float volume) {
     Object* o = world_.get(ref);
     if (!o || !o->sound) return;
-    services_.emit("sound", Trace::Event().str("object", o->name).str("action", "volume").num("value", volume));
+    log_.emit("sound", Trace::Event().str("object", o->name).str("action", "volume").num("value", volume));
     o->sound->volume = volume;
     if (o->sound->voice) speaker_.setVolume(o->sound->voice, volume);
 }

@@ -6,14 +6,14 @@
 namespace bt::engine {
 
 class AssetRegistry;
-class Services;
+class TraceLog;
 class Speaker;
 
 class SoundSources {
 public:
     // Every one must outlive the sources.
-    SoundSources(World& world, Services& services, AssetRegistry& assets, Speaker& speaker)
-        : world_(world), services_(services), assets_(assets), speaker_(speaker) {}
+    SoundSources(World& world, TraceLog& log, AssetRegistry& assets, Speaker& speaker)
+        : world_(world), log_(log), assets_(assets), speaker_(speaker) {}
 
     // Each does nothing for none or an object without a sound source. Play resumes a
     // paused sound and restarts any other; play, pause and volume are traced.
@@ -25,7 +25,7 @@ public:
 
 private:
     World& world_;
-    Services& services_;
+    TraceLog& log_;
     AssetRegistry& assets_;
     Speaker& speaker_;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/asset_registry.h"
 #include "engine/core/context.h"
-#include "engine/core/services.h"
+#include "engine/core/run_flags.h"
 #include "platform/texts.h"
 
 namespace bt::engine {
@@ -75,7 +75,7 @@ int languageOrFallback(int language) { return tables() ? tables()->orFallback(la
 
 int systemLanguageNumber() {
     if (!tables()) return 0;
-    const engine::Services* s = engine::here().services;
+    const engine::RunFlags* s = engine::here().flags;
     return tables()->orFallback(s ? tables()->number(s->language()) : -1);
 }
 

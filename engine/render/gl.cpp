@@ -1,22 +1,28 @@
 #include "engine/render/gl.h"
 
-#include <SDL.h>
-
 #include <cstring>
 
 namespace bt::render::gl {
 
-bool load(std::string& message) {
+namespace {
+bool everyFunctionFound = false;
+}  // namespace
+
+bool load(Lookup lookup, std::string& message) {
+    everyFunctionFound = false;
 #define BT_GL_LOAD(type, name)                                                    \
-    name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));             \
+    name = reinterpret_cast<type>(lookup("gl" #name));                            \
     if (!name) {                                                                  \
         message = "OpenGL function gl" #name " is missing from the graphics driver"; \
         return false;                                                             \
     }
     BT_GL_FUNCTIONS(BT_GL_LOAD)
 #undef BT_GL_LOAD
+    everyFunctionFound = true;
     return true;
 }
+
+bool loaded() { return everyFunctionFound; }
 
 bool isEs() {
     const auto* version = reinterpret_cast<const char*>(GetString(GL_VERSION));

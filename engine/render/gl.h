@@ -1,6 +1,7 @@
 #pragma once
-// The OpenGL functions the renderer uses, looked up at run time through SDL so one
-// build serves desktop GL 3.3 core and GLES 3.0 contexts alike.
+// The OpenGL functions the renderer uses, looked up at run time by whoever made the
+// context (the window's backend), so one build serves desktop GL 3.3 core and GLES 3.0
+// contexts alike.
 #include <GL/glcorearb.h>
 
 #include <string>
@@ -74,8 +75,13 @@ namespace bt::render::gl {
 BT_GL_FUNCTIONS(BT_GL_DECLARE)
 #undef BT_GL_DECLARE
 
+// Finds a function of the current context by its full name ("glViewport"); null when missing.
+using Lookup = void* (*)(const char* name);
+
 // Looks every function up for the current context; false names the first missing one.
-bool load(std::string& message);
+bool load(Lookup lookup, std::string& message);
+// Whether load() has succeeded, so there are functions to call.
+bool loaded();
 
 // True when the current context is OpenGL ES (shaders then take the ES header).
 bool isEs();

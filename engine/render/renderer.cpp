@@ -379,7 +379,10 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::init(std::string& message) {
-    if (!gl::load(message)) return false;
+    if (!gl::loaded()) {
+        message = "no OpenGL functions: the window made no context";
+        return false;
+    }
     auto gpu = std::make_unique<Gpu>();
     if (!gpu->build(message)) return false;
     gpu_ = std::move(gpu);

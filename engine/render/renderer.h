@@ -25,9 +25,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Needs the window's context to be current, now and when the renderer is destroyed
-    // (destroy it before the window). False and a sentence for the log in
-    // message when the driver lacks something the renderer needs.
+    // Needs the window's context to be current, with its functions loaded (gl::load), now
+    // and when the renderer is destroyed (destroy it before the window). False and a
+    // sentence for the log in message when the driver lacks something the renderer needs.
     bool init(std::string& message);
 
     // Draws the frame into the window's drawable of width x height pixels; nothing

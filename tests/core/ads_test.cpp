@@ -34,7 +34,7 @@ TEST_F(EngineTest, EndedScenesReleaseTheirAdsAndOldHandlesStayDead) {
         load([&] { menuBanner = createBanner("unit/2", BannerSize::FullWidthAdaptive, ScreenEdge::Bottom); });
         load([&] { matchAd = createInterstitial("unit/1"); });
     }
-    EXPECT_EQ(engine().services().ads().adsHeld(), 1u) << "only the current scene's interstitial is kept";
+    EXPECT_EQ(engine().ads().adsHeld(), 1u) << "only the current scene's interstitial is kept";
     loadInterstitial(matchAd, AdLoadRequest{});
     frames(100);
     EXPECT_TRUE(isInterstitialLoaded(matchAd));

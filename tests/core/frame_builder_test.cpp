@@ -26,7 +26,7 @@ protected:
     engine::NullSpeaker speaker;
     engine::AssetRegistry assets{screen, speaker};
     engine::ScreenLayout layout{world, screen};
-    engine::FrameBuilder builder{world, layout, assets, services().ads(), time};
+    engine::FrameBuilder builder{world, layout, assets, ads(), time};
 };
 
 TEST_F(FrameBuilderTest, OnlyWhatIsActiveInTheSceneIsDrawnAndTheOutlineGoesWithItsObject) {

@@ -50,8 +50,8 @@ protected:
 
     engine::NullScreen screen;
     engine::ScreenLayout layout{world, screen};
-    engine::SceneList scenes{services()};
-    engine::InputRouter router{world, services(), layout, scenes};
+    engine::SceneList scenes{traceLog()};
+    engine::InputRouter router{world, traceLog(), ads(), layout, scenes};
     std::vector<std::string> seen;
 };
 

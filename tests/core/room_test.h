@@ -1,7 +1,11 @@
 #pragma once
-// One room of the engine built on its own, over a world, a clock and the services (its
-// trace in a scratch folder of the test's own), with no engine around it.
-#include "engine/core/services.h"
+// One room of the engine built on its own, over a world, a clock and the rooms that serve
+// the whole run (its trace in a scratch folder of the test's own), with no engine around it.
+#include "engine/core/local_ads.h"
+#include "engine/core/run_flags.h"
+#include "engine/core/settings.h"
+#include "engine/core/settings_disk.h"
+#include "engine/core/trace_log.h"
 #include "engine/core/world.h"
 #include "tests/support/scratch.h"
 #include "tests/support/trace_reader.h"
@@ -17,18 +21,19 @@ namespace bt::testing {
 
 class RoomTest : public ::testing::Test {
 protected:
-    // Built first, so that members of a test's own can take the services.
-    RoomTest() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = scratch(std::string(test->test_suite_name()) + "." + test->name());
-        engine::ServicesSetup setup;
-        setup.seed = 1;
-        setup.dataDir = dir_ / "data";
-        setup.traceFile = dir_ / "trace.jsonl";
-        services_ = std::make_unique<engine::Services>(setup, time);
-    }
+    // Built first, so that members of a test's own can take these rooms.
+    RoomTest()
+        : dir_(scratch(std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "." +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+          log_(std::make_unique<engine::TraceLog>(dir_ / "trace.jsonl", time)),
+          settings_(std::make_unique<engine::Settings>(dir_ / "data", std::filesystem::path{}, disk_, *log_)),
+          flags_(std::make_unique<engine::RunFlags>(1, "", true, false, nullptr)),
+          ads_(std::make_unique<engine::LocalAds>(*log_, engine::AdTerms{false, 1.5, false})) {}  // headless: no pages
 
-    engine::Services& services() { return *services_; }
+    engine::TraceLog& traceLog() { return *log_; }
+    engine::Settings& settings() { return *settings_; }
+    engine::RunFlags& flags() { return *flags_; }
+    engine::LocalAds& ads() { return *ads_; }
     // A root object with these parts already in place.
     ObjectRef object(const std::string& name, const engine::ObjectParts& parts = {}, ObjectRef parent = {}) {
         ObjectRef r = world.create(name, parent);
@@ -36,7 +41,7 @@ protected:
         return r;
     }
     std::vector<std::string> traced(const std::string& ev, const Fields& match = {}) {
-        services_->trace().flush();
+        log_->trace().flush();
         return selectEvents(readTrace(dir_ / "trace.jsonl"), ev, match);
     }
 
@@ -45,7 +50,11 @@ protected:
 
 private:
     std::filesystem::path dir_;
-    std::unique_ptr<engine::Services> services_;
+    engine::LocalDisk disk_;
+    std::unique_ptr<engine::TraceLog> log_;
+    std::unique_ptr<engine::Settings> settings_;
+    std::unique_ptr<engine::RunFlags> flags_;
+    std::unique_ptr<engine::LocalAds> ads_;
 };
 
 }  // namespace bt::testing

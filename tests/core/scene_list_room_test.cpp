@@ -13,7 +13,7 @@ protected:
     SceneListAlone() {
         for (const char* name : {"anamenu", "bombaoyunu", "menu2"}) scenes.add(name, [] {});
     }
-    engine::SceneList scenes{services()};
+    engine::SceneList scenes{traceLog()};
 };
 
 TEST_F(SceneListAlone, ALoadIsDueOnceTheLastAskedWinningAndAnUnknownOneIsToldOnly) {

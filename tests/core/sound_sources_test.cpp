@@ -40,7 +40,7 @@ protected:
     engine::NullScreen screen;
     ListeningSpeaker speaker;
     engine::AssetRegistry assets{screen, speaker};
-    engine::SoundSources sounds{world, services(), assets, speaker};
+    engine::SoundSources sounds{world, traceLog(), assets, speaker};
     ObjectRef source;
 };
 

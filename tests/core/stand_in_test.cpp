@@ -1,5 +1,5 @@
 // A behaviour of the game run against a stand-in: a world and a clock handed in as the
-// context, no engine, services, bodies or screen. Its calls on the rooms it has act on
+// context, no engine, trace, bodies or screen. Its calls on the rooms it has act on
 // them; nothing else is needed for it to play its part.
 #include "engine/core/context.h"
 #include "game/bomb/puan_artisi.h"

@@ -123,6 +123,36 @@ TEST(CommandLine, AWindowGivenAStepPlaysTheSameFramesEveryRun) {
     EXPECT_TRUE(shots[0] == shots[1]) << "the two pictures differ";
 }
 
+// Without a display the run says so once and plays on headless, where a screenshot is
+// skipped with a message; without a sound device it plays on, muted, in its window.
+TEST(CommandLine, WithoutADisplayOrASoundDeviceTheGamePlaysOn) {
+    struct Case {
+        const char* name;
+        const char* drivers;
+        const char* told;
+        bool pictured;
+    };
+    const Case cases[] = {
+        {"no-display", "SDL_VIDEODRIVER=no-such-display SDL_AUDIODRIVER=dummy", "; running headless\n", false},
+        {"no-sound-device", "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=no-such-device", "; the game goes on muted\n", true},
+    };
+    for (const Case& c : cases) {
+        const fs::path dir = scratch(std::string("fallback-") + c.name);
+        ProgramRun run = runProgram(dir, "--frames 30 --seed 1 --data-dir data --trace trace.jsonl --screenshot shot.png",
+                                    BT_BINARY, std::string(c.drivers) + " ASAN_OPTIONS=detect_leaks=0");
+        if (c.pictured && run.errors.find("no window") != std::string::npos) continue;  // no offscreen window here
+        EXPECT_EQ(occurrences(run.errors, c.told), 1) << c.name << ": " << run.errors;
+        const std::string trace = fileText(dir / "trace.jsonl");
+        EXPECT_EQ(fs::exists(dir / "shot.png"), c.pictured) << c.name;
+        EXPECT_EQ(run.status, 0) << c.name << ": " << run.errors;
+        if (!c.pictured) {
+            EXPECT_NE(trace.find("\"frame\":30,\"ev\":\"log\",\"line\":\"screenshot \\\"shot.png\\\" skipped: there is no window"),
+                      std::string::npos)
+                << "played to its last frame: " << trace;
+        }
+    }
+}
+
 // A moved or installed program finds its configuration from its own folder, and plays with
 // the built-in one, saying so once, when there is none.
 TEST(CommandLine, ConfigurationIsFoundBesideOrAboveTheProgram) {

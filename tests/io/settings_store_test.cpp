@@ -200,6 +200,30 @@ TEST(SettingsStore, DiskRefusingAWriteKeepsTheValueInMemory) {
     EXPECT_EQ(readFile(dir), "the folder is gone");
 }
 
+// The disk the backend chose is told of every write that reached the file, also the
+// rewrite of a damaged file, and of none that was refused.
+TEST(SettingsStore, TheChosenDiskIsToldOfEveryWriteThatLanded) {
+    struct CountingDisk final : SettingsDisk {
+        int writes = 0;
+        void written() override { ++writes; }
+    } disk;
+    TempDir temp;
+    fs::path dir = temp.path() / "data";
+    fs::create_directories(dir);
+    writeFile(dir / "settings", "blocktower-settings 1\nSkor 3\nbroken\n");
+    std::vector<std::string> notes;
+    SettingsStore store = SettingsStore::open(dir, into(notes), disk);
+    EXPECT_EQ(disk.writes, 1) << "what read well of the damaged file, written anew";
+    ASSERT_TRUE(store.set("Skor", 4));
+    ASSERT_TRUE(store.update("Skor", [](std::optional<int> v) { return v.value_or(0) + 1; }));
+    EXPECT_EQ(disk.writes, 3);
+    EXPECT_FALSE(store.set("", 1));
+    fs::remove_all(dir);
+    writeFile(dir, "the folder is gone");
+    EXPECT_FALSE(store.set("Skor", 6));
+    EXPECT_EQ(disk.writes, 3) << "refused writes reach no disk";
+}
+
 // A copy of the game as a forked process: opens the settings in dir, runs play on them and
 // ends with status 0 when play returns true.
 pid_t copyOfTheGame(const fs::path& dir, const std::function<bool(SettingsStore&)>& play) {

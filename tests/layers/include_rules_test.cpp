@@ -2,7 +2,8 @@
 // app -> scenes -> game, ui -> ads -> platform <- engine, with the class-wide state that
 // game and ui share in shared/, which both may include. game and ui never include each
 // other; a behaviour includes an ads header, never its code; the engine never sees the
-// game; the platform sees only itself and the standard library. Tests and benchmarks may
+// game; the platform sees only itself and the standard library; the engine's core sees
+// neither SDL nor the browser, nor the backends built on them. Tests and benchmarks may
 // include anything.
 #include <gtest/gtest.h>
 
@@ -53,9 +54,25 @@ bool isStandard(const std::string& target) {
     return name.find_first_of("./") == std::string::npos;
 }
 
+// The backends bring the window, the sound device and the browser's loop to the engine's
+// core, which knows them only through its own interfaces.
+const std::string core = "engine/core/";
+const std::vector<std::string> backendFolders = {"engine/backends/"};
+const std::vector<std::string> backendLibraries = {"SDL", "emscripten/"};
+
+bool startsWithAny(const std::string& text, const std::vector<std::string>& prefixes) {
+    for (const std::string& p : prefixes)
+        if (text.starts_with(p)) return true;
+    return false;
+}
+
 // What is wrong with one include, or "" when it keeps to the layers.
 std::string fault(const Include& inc) {
     const std::string layer = layerOf(inc.from);
+    if (inc.from.starts_with(core)) {
+        if (startsWithAny(inc.target, backendLibraries)) return "the engine's core includes no SDL or browser header; a backend does";
+        if (inc.quoted && startsWithAny(inc.target, backendFolders)) return "the engine's core may not include a backend";
+    }
     if (!inc.quoted) {
         if (layer == "engine" || isStandard(inc.target)) return "";
         return layer + " may include only standard headers in <>, not an outside library";
@@ -117,7 +134,10 @@ TEST(Layers, EachForbiddenArrowIsFound) {
     };
     write("platform/p.h", "#include <vector>\n#include <experimental/coroutine>\n#include \"platform/q.h\"\n");
     write("platform/q.h", "#include \"engine/core/e.h\"\n");
-    write("engine/core/e.h", "#include <SDL.h>\n#include \"platform/p.h\"\n#include \"game/bomb/b.h\"\n");
+    write("engine/core/e.h", "#include <SDL.h>\n#include \"platform/p.h\"\n#include \"game/bomb/b.h\"\n"
+                             "#include \"engine/backends/sdl/w.h\"\n#include <emscripten/emscripten.h>\n"
+                             "#include \"engine/backends/web/l.h\"\n#include \"SDL_mixer.h\"\n#include <glm/vec3.hpp>\n");
+    write("engine/backends/sdl/w.h", "#include <SDL.h>\n#include \"engine/core/e.h\"\n");
     write("game/bomb/b.h", "#include \"platform/p.h\"\n#include \"ui/u.h\"\n#include \"engine/core/e.h\"\n");
     write("game/bomb/b.cpp", "#include \"ads/a.cpp\"\n#include <glm/glm.hpp>\n#include <experimental/../SDL.h>\n");
     write("ads/a.h", "#include \"shared/c.h\"\n");
@@ -130,7 +150,12 @@ TEST(Layers, EachForbiddenArrowIsFound) {
     const auto faults = faultsUnder(root);
     fs::remove_all(root);
     const std::vector<std::string> expected = {
+        "engine/core/e.h:1 includes SDL.h: the engine's core includes no SDL or browser header; a backend does",
         "engine/core/e.h:3 includes game/bomb/b.h: engine may not include game",
+        "engine/core/e.h:4 includes engine/backends/sdl/w.h: the engine's core may not include a backend",
+        "engine/core/e.h:5 includes emscripten/emscripten.h: the engine's core includes no SDL or browser header; a backend does",
+        "engine/core/e.h:6 includes engine/backends/web/l.h: the engine's core may not include a backend",
+        "engine/core/e.h:7 includes SDL_mixer.h: the engine's core includes no SDL or browser header; a backend does",
         "ads/a.h:1 includes shared/c.h: ads may not include shared",
         "game/bomb/b.cpp:1 includes ads/a.cpp: a behaviour may include another behaviour's header only",
         "game/bomb/b.cpp:2 includes glm/glm.hpp: game may include only standard headers in <>, not an outside library",

@@ -1,7 +1,7 @@
 #pragma once
 // A window and renderer drawing without a display, for tests that look at pixels.
 #include "engine/render/renderer.h"
-#include "engine/render/window.h"
+#include "engine/backends/sdl/window.h"
 
 #include <glm/vec3.hpp>
 
@@ -16,7 +16,7 @@
 namespace bt::render::testing {
 
 struct Offscreen {
-    Window window;
+    sdl::Window window;
     Renderer renderer;  // after the window, so it goes first, while the context lives
 
     Bitmap draw(const Frame& frame) {

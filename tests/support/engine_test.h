@@ -72,7 +72,7 @@ protected:
     }
     // The trace so far: the events of one kind whose fields hold the given values.
     std::vector<std::string> traced(const std::string& ev, const Fields& match = {}) {
-        engine_->services().trace().flush();
+        engine_->traceLog().trace().flush();
         return selectEvents(readTrace(dir_ / "trace.jsonl"), ev, match);
     }
 

@@ -2,13 +2,13 @@
 // The speaker of a run whose audio device opened: sounds played by the mixer.
 #include "engine/core/backends.h"
 
-namespace bt::audio { class Mixer; }
+namespace bt::sdl {
 
-namespace bt::engine {
+class Mixer;
 
-class MixerSpeaker final : public Speaker {
+class MixerSpeaker final : public engine::Speaker {
 public:
-    explicit MixerSpeaker(audio::Mixer& mixer) : mixer_(mixer) {}  // open, and outliving the speaker
+    explicit MixerSpeaker(Mixer& mixer) : mixer_(mixer) {}  // open, and outliving the speaker
     std::vector<float> prepareClip(const Synth& synth) const override;
     std::uint32_t addClip(std::vector<float> prepared) override;
     std::uint32_t play(std::uint32_t clip, bool loop, float volume, bool ducksOthers) override;
@@ -18,7 +18,7 @@ public:
     void setVolume(std::uint32_t voice, float volume) override;
 
 private:
-    audio::Mixer& mixer_;
+    Mixer& mixer_;
 };
 
-}  // namespace bt::engine
+}  // namespace bt::sdl

@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-namespace bt::render {
+namespace bt::sdl {
 namespace {
 
 using Type = WindowEvent::Type;
@@ -169,4 +169,4 @@ TEST(Window, SizeAndBackgroundChangesArriveAsTheirOwnEvents) {
 }
 
 }  // namespace
-}  // namespace bt::render
+}  // namespace bt::sdl

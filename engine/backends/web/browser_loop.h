@@ -4,16 +4,12 @@
 
 #include <functional>
 
-namespace bt::engine {
+namespace bt::web {
 
 // Starts the run and hands its frames to the browser; returns at once with the start's
 // exit status (0 when the game runs on). After every frame the page's frameDone(frames,
 // clock, drew) hook is told, on entering a scene its sceneEntered(index, name), and when
 // the run ends its gameEnded(status), where it has them.
-int runInBrowser(const Options& options, const std::function<void()>& registerScenes);
+int runInBrowser(const engine::Options& options, const std::function<void()>& registerScenes);
 
-// The process ends at once, as a phone app's does: no more frames, the page is told
-// gameEnded(status), and control goes back to the browser without unwinding the game.
-[[noreturn]] void endBrowserProcess(int status);
-
-}  // namespace bt::engine
+}  // namespace bt::web

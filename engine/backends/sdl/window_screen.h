@@ -4,14 +4,16 @@
 
 #include <memory>
 
-namespace bt::render { class Renderer; class Window; }
+namespace bt::render { class Renderer; }
 
-namespace bt::engine {
+namespace bt::sdl {
 
-class WindowScreen final : public Screen {
+class Window;
+
+class WindowScreen final : public engine::Screen {
 public:
     // Both must outlive the screen.
-    WindowScreen(render::Window& window, render::Renderer& renderer);
+    WindowScreen(Window& window, render::Renderer& renderer);
     ~WindowScreen() override;
     int width() const override;   // a window that reports no size reads as the headless size
     int height() const override;
@@ -28,7 +30,7 @@ public:
     bool drewLastFrame() const { return drew_; }
 
 private:
-    render::Window& window_;
+    Window& window_;
     render::Renderer& renderer_;
     std::unique_ptr<render::Frame> lastFrame_;  // the one on screen
     std::unique_ptr<render::Frame> nextFrame_;  // built here, kept if it differs
@@ -37,4 +39,4 @@ private:
     bool drew_ = false;
 };
 
-}  // namespace bt::engine
+}  // namespace bt::sdl

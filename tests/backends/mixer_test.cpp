@@ -1,7 +1,7 @@
 // The mixer plays into SDL's disk driver, which writes the mixed output in real
 // time as raw samples; the tests then measure that file.
 #include "engine/audio/limiter.h"
-#include "engine/audio/mixer.h"
+#include "engine/backends/sdl/mixer.h"
 #include "scenes/assets/sounds.h"
 
 #include <SDL_mixer.h>
@@ -23,9 +23,9 @@
 
 namespace {
 
-using bt::audio::ClipId;
-using bt::audio::Mixer;
-using bt::audio::VoiceId;
+using bt::sdl::ClipId;
+using bt::sdl::Mixer;
+using bt::sdl::VoiceId;
 
 constexpr int kPeriod = 96;           // samples per cycle of the test tone
 constexpr int kWindow = 5 * kPeriod;  // 10 ms at 48 kHz, whole cycles so a steady tone reads steady

@@ -1,5 +1,7 @@
-#include "engine/browser/browser_loop.h"
+#include "engine/backends/web/browser_loop.h"
 
+#include "engine/backends/sdl/backend.h"
+#include "engine/backends/web/browser_storage.h"
 #include "engine/core/engine.h"
 #include "engine/core/runner.h"
 #include "engine/core/screen_layout.h"
@@ -11,7 +13,12 @@
 
 #include <memory>
 
-namespace bt::engine {
+namespace bt::web {
+
+using engine::Backend;
+using engine::GameRun;
+using engine::Options;
+using engine::SceneList;
 
 namespace {
 
@@ -62,11 +69,22 @@ void browserFrame() {
     tellPageEnded(status);
 }
 
+// The process ends at once, as a phone app's does: no more frames, the page is told
+// gameEnded(status), and control goes back to the browser without unwinding the game.
+[[noreturn]] void endBrowserProcess(int status) {
+    emscripten_cancel_main_loop();
+    tellPageEnded(status);
+    emscripten_unwind_to_js_event_loop();
+}
+
 }  // namespace
 
 int runInBrowser(const Options& options, const std::function<void()>& registerScenes) {
     int status = 0;
-    running = GameRun::start(options, registerScenes, status);
+    Backend backend = sdl::backend();
+    backend.settingsDisk = &browserStorage();
+    backend.endProcess = endBrowserProcess;
+    running = GameRun::start(options, registerScenes, backend, status);
     if (!running) {
         tellPageEnded(status);
         return status;
@@ -76,13 +94,7 @@ int runInBrowser(const Options& options, const std::function<void()>& registerSc
     return 0;
 }
 
-void endBrowserProcess(int status) {
-    emscripten_cancel_main_loop();
-    tellPageEnded(status);
-    emscripten_unwind_to_js_event_loop();
-}
-
-}  // namespace bt::engine
+}  // namespace bt::web
 
 // The phone's back button, which the page hears as a step back in its history: the same
 // key a phone's own back button sends, so the window turns it into the game's back key.
@@ -105,5 +117,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bt_set_safe_area(float left, float top, flo
 // The page holds the game while nobody can see it (hidden, or upright behind the picture
 // asking to turn the phone) and lets it go where it was.
 extern "C" EMSCRIPTEN_KEEPALIVE void bt_hold(int held) {
-    if (bt::engine::running) bt::engine::running->hold(held != 0);
+    if (bt::web::running) bt::web::running->hold(held != 0);
 }

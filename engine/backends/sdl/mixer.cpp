@@ -1,4 +1,4 @@
-#include "engine/audio/mixer.h"
+#include "engine/backends/sdl/mixer.h"
 
 #include "engine/audio/limiter.h"
 #include "engine/portable/threads.h"
@@ -11,7 +11,9 @@
 #include <limits>
 #include <system_error>
 
-namespace bt::audio {
+namespace bt::sdl {
+
+using audio::Limiter;
 
 namespace {
 
@@ -302,4 +304,4 @@ void Mixer::applyGain(int channel, void* stream, int bytes, void* self) {
     }
 }
 
-}  // namespace bt::audio
+}  // namespace bt::sdl

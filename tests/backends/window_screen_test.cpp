@@ -1,12 +1,12 @@
 // A windowed screen draws a frame only when it would look different from the one shown.
-#include "engine/core/window_screen.h"
+#include "engine/backends/sdl/window_screen.h"
 #include "engine/render/frame.h"
 #include "tests/render/offscreen.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-namespace bt::engine {
+namespace bt::sdl {
 namespace {
 
 render::Frame towerFrame() {
@@ -73,4 +73,4 @@ TEST(WindowScreen, AResizedWindowIsDrawnAgain) {
 }
 
 }  // namespace
-}  // namespace bt::engine
+}  // namespace bt::sdl

@@ -1,5 +1,5 @@
 #pragma once
-// The game's window with its OpenGL context, and the input it receives as plain events.
+// The game's SDL window with its OpenGL context, and the input it receives as plain events.
 #include "engine/render/bitmap.h"
 
 #include <cstdint>
@@ -9,7 +9,9 @@
 
 struct SDL_Window;
 
-namespace bt::render {
+namespace bt::sdl {
+
+using render::Bitmap;
 
 struct WindowEvent {
     // Minimised also stands for hidden or sent to the background; Restored for shown again;
@@ -65,4 +67,4 @@ private:
     std::uint64_t lastShown_ = 0;  // performance counter when the last frame was shown; 0 before it
 };
 
-}  // namespace bt::render
+}  // namespace bt::sdl

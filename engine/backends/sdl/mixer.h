@@ -1,5 +1,5 @@
 #pragma once
-// Sound output: clips of mono samples played on several voices at once. Every
+// Sound output through SDL_mixer: clips of mono samples played on several voices at once. Every
 // change of loudness (volume, pause, resume, stop) glides over about 10 ms so
 // nothing clicks, and a limiter on the summed mix keeps it below full scale. Without
 // a device every call is a harmless no-op.
@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-namespace bt::audio {
+namespace bt::audio { class Limiter; }
 
-class Limiter;
+namespace bt::sdl {
 
 using ClipId = std::uint32_t;   // 0 is none
 using VoiceId = std::uint32_t;  // 0 is none; a finished voice's id stays invalid
@@ -93,11 +93,11 @@ private:
     int channels_ = 0;
     std::uint32_t serial_ = 0;
     std::vector<std::unique_ptr<Clip>> clips_;
-    std::unique_ptr<Limiter> limiter_;
+    std::unique_ptr<audio::Limiter> limiter_;
     mutable std::mutex lock_;
     std::array<Voice, kVoices> voices_{};
     std::uint64_t mixedFrames_ = 0;  // frames mixed since the device opened
     std::uint64_t duckStart_ = 0, duckEnd_ = 0;  // mixed frames; no ducking yet while duckEnd_ is 0
 };
 
-}  // namespace bt::audio
+}  // namespace bt::sdl

@@ -1,15 +1,17 @@
-#include "engine/core/window_screen.h"
+#include "engine/backends/sdl/window_screen.h"
 
+#include "engine/backends/sdl/window.h"
 #include "engine/render/frame.h"
 #include "engine/render/renderer.h"
-#include "engine/render/window.h"
 
 #include <cstdio>
 #include <string>
 
-namespace bt::engine {
+namespace bt::sdl {
 
-WindowScreen::WindowScreen(render::Window& window, render::Renderer& renderer) : window_(window), renderer_(renderer) {}
+using engine::NullScreen;
+
+WindowScreen::WindowScreen(Window& window, render::Renderer& renderer) : window_(window), renderer_(renderer) {}
 
 WindowScreen::~WindowScreen() = default;
 
@@ -53,4 +55,4 @@ void WindowScreen::presentAgain() {
     if (lastFrame_) renderer_.draw(*lastFrame_, width(), height());
 }
 
-}  // namespace bt::engine
+}  // namespace bt::sdl

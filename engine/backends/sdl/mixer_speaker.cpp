@@ -1,8 +1,8 @@
-#include "engine/core/mixer_speaker.h"
+#include "engine/backends/sdl/mixer_speaker.h"
 
-#include "engine/audio/mixer.h"
+#include "engine/backends/sdl/mixer.h"
 
-namespace bt::engine {
+namespace bt::sdl {
 
 std::vector<float> MixerSpeaker::prepareClip(const Synth& synth) const { return mixer_.interleave(synth(mixer_.rate())); }
 std::uint32_t MixerSpeaker::addClip(std::vector<float> prepared) { return mixer_.addInterleavedClip(std::move(prepared)); }
@@ -14,4 +14,4 @@ void MixerSpeaker::resume(std::uint32_t voice) { mixer_.resume(voice); }
 void MixerSpeaker::stop(std::uint32_t voice) { mixer_.stop(voice); }
 void MixerSpeaker::setVolume(std::uint32_t voice, float volume) { mixer_.setVolume(voice, volume); }
 
-}  // namespace bt::engine
+}  // namespace bt::sdl
