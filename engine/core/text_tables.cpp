@@ -23,6 +23,13 @@ int TextTables::add(std::string code, const Entries& texts, bool fallback, std::
     return count() - 1;
 }
 
+std::string keyShown(std::string_view key) {
+    std::string shown;
+    shown.reserve(key.size() + 2);
+    shown.append("[").append(key).append("]");
+    return shown;
+}
+
 std::string TextTables::code(int language) const {
     return language >= 0 && language < count() ? tables_[static_cast<std::size_t>(language)].code : std::string();
 }
@@ -50,11 +57,15 @@ TextTables::Found TextTables::find(int language, std::string_view key) {
     Found found;
     const int stand = orFallback(-1);
     const std::string* t = stand != in ? lookUp(stand) : nullptr;
-    found.text = t ? *t : "[" + std::string(key) + "]";
+    found.text = t ? *t : keyShown(key);
     if (told_.emplace(in, std::string(key)).second) {
-        const std::string name = code(in).empty() ? std::string("any language") : "\"" + code(in) + "\"";
-        found.missing = "texts: no \"" + std::string(key) + "\" in " + name + "; shown as " +
-                        (t ? "\"" + code(stand) + "\" has it" : "its key");
+        std::string& m = found.missing;
+        m.append("texts: no \"").append(key).append("\" in ");
+        if (code(in).empty()) m.append("any language");
+        else m.append("\"").append(code(in)).append("\"");
+        m.append("; shown as ");
+        if (t) m.append("\"").append(code(stand)).append("\" has it");
+        else m.append("its key");
     }
     return found;
 }
@@ -81,7 +92,7 @@ int systemLanguageNumber() {
 
 std::string text(int language, std::string_view key) {
     engine::TextTables* t = tables();
-    if (!t) return "[" + std::string(key) + "]";
+    if (!t) return engine::keyShown(key);
     auto found = t->find(language, key);
     if (!found.missing.empty()) engine::here().log(found.missing);
     return found.text;

@@ -10,6 +10,9 @@
 
 namespace bt::engine {
 
+// What a key no table has shows as: the key itself, in brackets.
+std::string keyShown(std::string_view key);
+
 class TextTables {
 public:
     using Entries = std::vector<std::pair<std::string, std::string>>;

@@ -17,7 +17,9 @@ void PuanArtisi::onCreate() {
 void PuanArtisi::onFrame() {
     std::int32_t skor = YeniOyunPcScripti::Skor;
     if (skor > bilinenSkor) {
-        setWidgetText(yazi, "+" + std::to_string(skor - bilinenSkor));
+        std::string artis = "+";
+        artis += std::to_string(skor - bilinenSkor);
+        setWidgetText(yazi, artis);
         baslangic = gameClock();
     }
     bilinenSkor = skor;

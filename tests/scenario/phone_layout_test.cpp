@@ -40,8 +40,10 @@ bool insideOf(const Rect& in, const Rect& out) {
     return in.x >= out.x - e && in.y >= out.y - e && in.x + in.w <= out.x + out.w + e && in.y + in.h <= out.y + out.h + e;
 }
 std::string show(const Rect& r) {
-    return "(" + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.w)) + "x" +
-           std::to_string(int(r.h)) + ")";
+    std::string shown = "(";
+    shown.append(std::to_string(int(r.x))).append(",").append(std::to_string(int(r.y)));
+    shown.append(" ").append(std::to_string(int(r.w))).append("x").append(std::to_string(int(r.h))).append(")");
+    return shown;
 }
 
 class PhoneLayoutTest : public EngineTest, public ::testing::WithParamInterface<Phone> {
