@@ -15,6 +15,8 @@ void quitApplication();
 [[noreturn]] void exitProcess();
 // True when the run was started with --autoplay: a bot plays the player's side.
 bool autoplayRequested();
+// True when a bot plays the second seat of a two-player match (--autoplay-seats 2 or both).
+bool autoplayRequestedForSecondSeat();
 // A value of the configuration file; fallback when absent.
 std::string configValue(std::string_view key, std::string_view fallback = "");
 

@@ -14,6 +14,8 @@ namespace bt {
 std::string widgetText(ObjectRef text);
 void setWidgetText(ObjectRef text, std::string_view utf8);
 void setTextEnabled(ObjectRef text, bool enabled);
+// The colour the text is drawn in (a world text's too).
+void setTextColour(ObjectRef text, Colour colour);
 // The first text widget on the object or, depth first, on its children; none if none.
 ObjectRef firstTextIn(ObjectRef object);
 

@@ -2,11 +2,13 @@
 
 #include "game/bomb/mac_sonu_karti.h"
 #include "game/bomb/yeni_oyun_pc_scripti.h"
+#include "game/two_player_seats.h"
 #include "platform/scenes.h"
 #include "platform/texts.h"
 #include "platform/transforms.h"
 #include "scenes/assets/library.h"
 #include "scenes/widget_kit.h"
+#include "shared/two_players.h"
 
 namespace bt::scenes {
 
@@ -16,11 +18,10 @@ namespace {
 
 constexpr int menuScene = 0;  // where the back key goes
 
-ObjectRef scoreRow(std::string_view name, ObjectRef card, float top, std::string label) {
+ObjectRef scoreRow(std::string_view name, ObjectRef card, float top, std::string label, Colour colour = palette::gold) {
     textWidget(std::string(name) + "Etiketi", card, placed({0, 0}, {0, 0.5f}, {48, top}, {330, 56}), std::move(label), 34,
                palette::lightText, TextAlign::Left);
-    return textWidget(name, card, placed({1, 0}, {1, 0.5f}, {-48, top}, {200, 56}), "0", 44, palette::gold,
-                      TextAlign::Right);
+    return textWidget(name, card, placed({1, 0}, {1, 0.5f}, {-48, top}, {200, 56}), "0", 44, colour, TextAlign::Right);
 }
 
 }  // namespace
@@ -37,8 +38,14 @@ void buildBombMatchEndCard(YeniOyunPcScripti& match, ObjectRef camera, Vec3 towe
     ObjectRef card = imageWidget("MacSonuKarti", scrim, placed({0.5f, 0.5f}, {0, 62}, {640, 400}), lib.panel,
                                  palette::cardSlate);
     end.kazanan = textWidget("MacSonuKazanan", card, placed({0.5f, 0}, {0, 28}, {600, 72}), "", 52, palette::lightText);
-    end.macPuani = scoreRow("MacPuani", card, 150, text(language, "bomb.card.match"));
-    end.toplamPuan = scoreRow("ToplamPuan", card, 212, text(language, "bomb.card.total"));
+    if (IkiOyuncuModu::bomba) {
+        // Two players: each seat's points, in its colour.
+        end.macPuani = scoreRow("MacPuani", card, 150, text(language, koltukYazisi("name", 0)), koltukRengi[0]);
+        end.toplamPuan = scoreRow("ToplamPuan", card, 212, text(language, koltukYazisi("name", 1)), koltukRengi[1]);
+    } else {
+        end.macPuani = scoreRow("MacPuani", card, 150, text(language, "bomb.card.match"));
+        end.toplamPuan = scoreRow("ToplamPuan", card, 212, text(language, "bomb.card.total"));
+    }
 
     YeniOyunPcScripti* m = &match;
     captionButton("MacSonuTekrar", card, placed({0.5f, 1}, {1, 1}, {-12, -28}, {268, 96}), palette::replay,

@@ -17,8 +17,10 @@
 #include "scenes/bomb_match_end_card.h"
 #include "scenes/bomb_match_feedback.h"
 #include "scenes/bomb_match_hud.h"
+#include "scenes/bomb_match_two_player.h"
 #include "scenes/overlays.h"
 #include "scenes/tower_layout.h"
+#include "shared/two_players.h"
 
 #include <cstdint>
 #include <string>
@@ -190,12 +192,15 @@ void buildBombMatch() {
     ObjectRef camera = buildCameraRig(match);
     buildViewFingers(match, match.Kamera, camera);
     buildBombMatchHud(match, camera, dil);
+    if (IkiOyuncuModu::bomba) buildTwoPlayerScores(match, dil);
     buildBombMatchEndCard(match, camera, towerFoot, dil);
     buildBombMatchFeedback(controller, camera);
     buildBalanceWatcher(match);
 
-    if (autoplayRequested()) {
+    bool secondSeat = IkiOyuncuModu::bomba && autoplayRequestedForSecondSeat();
+    if (autoplayRequested() || secondSeat) {
         auto& bot = addBehaviour<OtomatikOyuncu>(createObject("OtomatikOyuncu"));
+        bot.koltuklar = {autoplayRequested(), secondSeat};
         bot.oyun = controller;
         bot.solYon = findObject("SolYon");
     }

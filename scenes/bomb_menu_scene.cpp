@@ -65,6 +65,12 @@ void buildBombMenu() {
 
     menu.OyunaBasla = captionButton("OyunaBasla", {}, placed({column, 0}, {0.5f, 0}, {0, 378}, {360, 104}), palette::go,
                                     "OyunaBaslaYazi", "", 40, [&menu] { menu.OyunaBaslaButon(); });
+    // Beside the start, the same match for two players passing the phone; captioned in
+    // the language the menu opens in, as the menu sets it.
+    menu.IkiOyuncuBasla = captionButton("IkiOyuncuBasla", {}, placed({column, 0}, {0, 0}, {196, 378}, {220, 104}),
+                                        palette::go, "IkiOyuncuBaslaYazi",
+                                        text(languageOrFallback(systemLanguageNumber()), "menu.twoPlayers"), 28,
+                                        [&menu] { menu.IkiOyuncuButon(); });
     menu.LoadingBar = imageWidget("LoadingBar", {}, placed({column, 0}, {0.5f, 0}, {0, 492}, {360, 16}), lib.panel, palette::track);
     addScrollbar(menu.LoadingBar, 0, 0, 0);
     setActive(menu.LoadingBar, false);

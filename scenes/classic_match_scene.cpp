@@ -50,7 +50,9 @@ void buildClassicMatch() {
     // Dust is thrown a unit towards where the camera starts.
     ObjectRef towardsCamera = createObject("blokneredencikacak", {}, {}, quatFromEuler({0, viewYaw + 180, 0}));
 
-    auto bot = autoplayRequested() ? &addBehaviour<ClassicAutoplayer>(createObject("ClassicAutoplayer")) : nullptr;
+    bool secondSeat = tekraroyna::ikioyuncu == 1 && autoplayRequestedForSecondSeat();
+    auto bot = autoplayRequested() || secondSeat ? &addBehaviour<ClassicAutoplayer>(createObject("ClassicAutoplayer")) : nullptr;
+    if (bot) bot->koltuklar = {autoplayRequested(), secondSeat};
 
     buildTower({18, tableTop, 0}, [](int k) { return kuphareket2::blockName(k + 1); },
                [&](int k, int, ObjectRef block) {

@@ -96,6 +96,15 @@ void buildClassicMenu() {
 
     addBehaviour<bilgisayarakarsi>(modeButton("bilgisayarakarsi", thresholdY - 10, palette::go, "BilgisayaraKarsiText", text(0, "classicMenu.vsComputer")))
         .click = click;
+    // Two players on one phone, between the two: its threshold halfway down the track. The
+    // flags caption it in the classic scenes' language, as they do the other two.
+    constexpr float twoPlayerThreshold = -13.5f;
+    auto& twoPlayers = addBehaviour<bilgisayarakarsi>(
+        modeButton("ikioyuncu", thresholdY + (thresholdHeight - twoPlayerThreshold) * pixelsPerUnit - 10, palette::go,
+                   "IkiOyuncuText", text(0, "menu.twoPlayers")));
+    twoPlayers.click = click;
+    twoPlayers.ikiOyuncu = true;
+    twoPlayers.esik = twoPlayerThreshold;
     addBehaviour<serbestoyna>(modeButton("serbestoyna", thresholdY + 11 * pixelsPerUnit - 10, palette::elsewhere, "SerbestOyunText",
                                          text(0, "classicMenu.free")))
         .click = click;

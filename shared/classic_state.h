@@ -25,6 +25,9 @@ struct KlasikDurum {
     inline static std::int32_t playsayi = 0;
     inline static std::int32_t kazandinizses = 0;
     inline static std::int32_t dil = 0;  // the classic scenes' language number: 0 Turkish, 1 English, ...
+    // 1: two players on one phone, the second in place of the computer (the classic
+    // menu's third button); a replay keeps it.
+    inline static std::int32_t ikioyuncu = 0;
 
     static void oyunusifirla();
 };

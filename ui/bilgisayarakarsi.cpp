@@ -14,6 +14,7 @@ void bilgisayarakarsi::onPress() {
     tiklamadurumu = 1;
     playSound(click);
     KlasikDurum::oyunusifirla();
+    KlasikDurum::ikioyuncu = ikiOyuncu ? 1 : 0;
 }
 
 void bilgisayarakarsi::onFrame() {
@@ -21,7 +22,7 @@ void bilgisayarakarsi::onFrame() {
     if (tiklamadurumu != 1) return;
     ObjectRef hand = findObject("el");
     moveAlongOwnAxes(hand, Vec3{0, -1, 0} * frameTime() * hiz);
-    if (localPosition(hand).y < -8) {
+    if (localPosition(hand).y < esik) {
         hiz = 0;
         bool first = sayi == 0;
         sayi += 1;

@@ -1,6 +1,7 @@
 #pragma once
-// The classic menu's button for the match against the computer: a touch resets the
-// classic state and sends the hand "el" down; the match loads once it is below −8.
+// The classic menu's button for the match against the computer (or between two players):
+// a touch resets the classic state and sends the hand "el" down; the match loads once it
+// is below the button's threshold, −8 for the match against the computer.
 #include "platform/behaviour.h"
 
 #include <cstdint>
@@ -10,6 +11,10 @@ namespace bt {
 class bilgisayarakarsi : public Behaviour {
 public:
     ObjectRef click;
+    // The same button serves the match between two players on one phone, lower down the
+    // hand's track.
+    bool ikiOyuncu = false;
+    float esik = -8;  // the hand's height at which the match loads
 
     void onPress() override;
     void onFrame() override;

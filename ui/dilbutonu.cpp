@@ -29,6 +29,7 @@ void dilbutonu::yazilariGoster(int dil) {
         setDisplayedSprite(findObject("logoyazi1"), buton->logo);
     setWidgetText(findObject("BilgisayaraKarsiText"), text(dil, "classicMenu.vsComputer"));
     setWidgetText(findObject("SerbestOyunText"), text(dil, "classicMenu.free"));
+    setWidgetText(findObject("IkiOyuncuText"), text(dil, "menu.twoPlayers"));
 }
 
 void dilbutonu::butonlariGoster(int secilen) {

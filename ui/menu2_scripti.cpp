@@ -8,6 +8,7 @@
 #include "platform/sound.h"
 #include "platform/system.h"
 #include "platform/widgets.h"
+#include "shared/two_players.h"
 
 #include <cmath>
 #include <limits>
@@ -90,26 +91,38 @@ void Menu2Scripti::TrButonu() {
     playSound(click);
     setSetting("Dil", 0);
     TrVoid();
+    ikiOyuncuYazisi(0);
 }
 
 void Menu2Scripti::EnButonu() {
     playSound(click);
     setSetting("Dil", 1);
     EnVoid();
+    ikiOyuncuYazisi(1);
 }
 
 void Menu2Scripti::DilSecButonu(int dil) {
     playSound(click);
     setSetting("Dil", dil);
     DilUygula(dil);
+    ikiOyuncuYazisi(dil);
 }
 
+// Only a language button rewrites it: the scene captions it in the language the menu opens in.
+void Menu2Scripti::ikiOyuncuYazisi(int dil) { setWidgetText(firstTextIn(IkiOyuncuBasla), text(dil, "menu.twoPlayers")); }
+
 void Menu2Scripti::OyunaBaslaButon() {
+    IkiOyuncuModu::bomba = false;
     playSound(click);
     setActive(OyunSureScrollBar, false);
     setAnimationEnabled(KameraAnimasyon, false);
     async = loadSceneInBackground(bombaOyunu);
     async->allowActivation(true);
+}
+
+void Menu2Scripti::IkiOyuncuButon() {
+    OyunaBaslaButon();
+    IkiOyuncuModu::bomba = true;
 }
 
 void Menu2Scripti::LiderTablosuButon() {}

@@ -45,6 +45,7 @@ private:
 public:
     ObjectRef click;
     ObjectRef KlasikOyun;  // the button into the classic menu; its caption follows the language
+    ObjectRef IkiOyuncuBasla;  // the start of a two-player match; its caption follows the language
     // The flags and logos of the languages after the first two, in the order of their numbers.
     std::vector<ObjectRef> DigerDilObjeleri;
     std::vector<Sprite> DigerLogolar;
@@ -59,6 +60,7 @@ public:
     void LiderTablosuButon();
     void ScrollSure();
     void KlasikOyunButon();
+    void IkiOyuncuButon();
 
 private:
     void TrVoid();
@@ -67,6 +69,7 @@ private:
     ObjectRef dilObjesi(int dil) const;
     Sprite logo(int dil) const;
     void GeriTusu();
+    void ikiOyuncuYazisi(int dil);
     void BannerReklamGoster();
     void sureYazisiniGoster();
 };

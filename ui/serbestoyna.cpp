@@ -23,6 +23,7 @@ void serbestoyna::onPress() {
     tiklamadurumu = 1;
     playSound(click);
     KlasikDurum::oyunusifirla();
+    KlasikDurum::ikioyuncu = 0;
 }
 
 void serbestoyna::onFrame() {

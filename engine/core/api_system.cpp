@@ -45,6 +45,7 @@ void exitProcess() {
 }
 
 bool autoplayRequested() { return here().flags && here().flags->autoplay(); }
+bool autoplayRequestedForSecondSeat() { return here().flags && here().flags->autoplaySecondSeat(); }
 
 // A key that the configuration in use does not set keeps the shipped value.
 std::string configValue(std::string_view key, std::string_view fallback) {

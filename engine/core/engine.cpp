@@ -27,7 +27,9 @@ Engine::Engine(EngineSetup setup)
       ads_(log_, adTerms(settings_, flags_)),
       error_(settings_.error().empty() ? log_.error() : settings_.error()),
       screen_(setup.screen ? *setup.screen : nullScreen_),
-      speaker_(setup.speaker ? *setup.speaker : nullSpeaker_) {}
+      speaker_(setup.speaker ? *setup.speaker : nullSpeaker_) {
+    flags_.setAutoplaySecondSeat(setup.autoplaySecondSeat);
+}
 
 Engine::~Engine() {
     EnterContext in(context_);  // behaviours end with their objects, in their world

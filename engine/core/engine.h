@@ -46,6 +46,7 @@ struct EngineSetup {
     std::filesystem::path traceFile;      // "" = no trace
     bool headless = true;
     bool autoplay = false;
+    bool autoplaySecondSeat = false;      // the bot plays seat 2 of a two-player match too
     RunFlags::LinkOpener openLink;        // none: no link is opened
     RunFlags::ProcessEnd endProcess = nullptr;  // none: the process exits
     // These must outlive the engine.

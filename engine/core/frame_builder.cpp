@@ -258,6 +258,13 @@ void setTextEnabled(ObjectRef text, bool enabled) {
     if (engine::Object* o = get(text); o && o->text) o->text->enabled = enabled;
 }
 
+void setTextColour(ObjectRef text, Colour colour) {
+    engine::Object* o = get(text);
+    if (!o || !o->text || o->text->colour == colour) return;
+    o->text->colour = colour;
+    traceColour(*o, colour);
+}
+
 ObjectRef firstTextIn(ObjectRef object) {
     const engine::Object* o = get(object);
     if (!o) return {};

@@ -43,7 +43,8 @@ std::string quote(std::string_view text) {
 bool takesValue(std::string_view flag) {
     static const std::set<std::string_view> flags = {"--scene",    "--seconds", "--frames", "--dt",
                                                      "--seed",     "--lang",    "--data-dir", "--config",
-                                                     "--script",   "--trace",   "--screenshot", "--size"};
+                                                     "--script",   "--trace",   "--screenshot", "--size",
+                                                     "--autoplay-seats"};
     return flags.contains(flag);
 }
 
@@ -115,6 +116,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 return fail("'--size' needs WIDTHxHEIGHT in pixels, each 64 to 8192, not " + quoted);
             options.width = *w;
             options.height = *h;
+        } else if (flag == "--autoplay-seats") {
+            if (value != "1" && value != "2" && value != "both")
+                return fail("'--autoplay-seats' must be 1, 2 or both, not " + quoted);
+            options.autoplay = options.autoplay || value != "2";
+            options.autoplaySecondSeat = value != "1";
         } else if (flag == "--scene") {
             options.scene = value;
         } else if (flag == "--data-dir") {
@@ -140,6 +146,7 @@ std::string usage() {
     return "usage: blocktower [--headless] [--scene NAME|INDEX] [--seconds S | --frames N] [--dt SECONDS]\n"
            "                  [--seed N] [--lang CODE] [--data-dir DIR] [--config FILE]\n"
            "                  [--script FILE] [--trace FILE] [--screenshot FILE] [--size WxH] [--autoplay]\n"
+           "                  [--autoplay-seats 1|2|both]\n"
            "\n"
            "  --headless         run without window or sound, at a fixed step, as fast as possible\n"
            "  --scene NAME|INDEX start in this scene instead of the first\n"
@@ -156,7 +163,8 @@ std::string usage() {
            "  --trace FILE       write every observable event to FILE, one JSON object a line\n"
            "  --screenshot FILE  save the last frame to FILE\n"
            "  --size WxH         open the window at W x H pixels (default 1280x720)\n"
-           "  --autoplay         let the computer play the player's side\n"
+           "  --autoplay         let the computer play the player's side (seat 1)\n"
+           "  --autoplay-seats S the seats of a two-player match it plays: 1, 2 or both\n"
            "  --help             print this text\n";
 }
 

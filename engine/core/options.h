@@ -17,7 +17,8 @@ struct Options {
     std::string lang;                   // "tr", "en", or empty for the system language
     std::string dataDir, config, script, trace, screenshot;
     int width = 1280, height = 720;     // the window's drawable size in pixels
-    bool autoplay = false;
+    bool autoplay = false;              // the bot plays seat 1: the player's side of every match
+    bool autoplaySecondSeat = false;    // the bot plays seat 2 of a two-player match
     bool help = false;                  // --help: print the usage and exit successfully
 };
 

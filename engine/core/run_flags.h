@@ -25,6 +25,9 @@ public:
     const std::string& language() const { return language_; }
     bool headless() const { return headless_; }
     bool autoplay() const { return autoplay_; }
+    // The bot plays the second seat of a two-player match (--autoplay-seats 2 or both).
+    bool autoplaySecondSeat() const { return autoplaySecondSeat_; }
+    void setAutoplaySecondSeat(bool on) { autoplaySecondSeat_ = on; }
     // Opens a web link where the run has a window; false with the reason when it could not.
     bool openLink(const std::string& url, std::string& error) const { return !openLink_ || openLink_(url, error); }
     [[noreturn]] void endProcess(int status) const;
@@ -41,6 +44,7 @@ private:
     std::string language_;
     bool headless_;
     bool autoplay_;
+    bool autoplaySecondSeat_ = false;
     LinkOpener openLink_;
     ProcessEnd endProcess_;
 };

@@ -168,6 +168,7 @@ std::unique_ptr<GameRun> GameRun::start(const Options& options, const std::funct
     setup.configFile = config;
     setup.traceFile = options.trace;
     setup.autoplay = options.autoplay;
+    setup.autoplaySecondSeat = options.autoplaySecondSeat;
     setup.settingsDisk = backend.settingsDisk;
     setup.endProcess = backend.endProcess;
 

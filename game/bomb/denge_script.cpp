@@ -1,11 +1,13 @@
 #include "game/bomb/denge_script.h"
 
 #include "game/bomb/yeni_oyun_pc_scripti.h"
+#include "game/two_player_seats.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/texts.h"
 #include "platform/transforms.h"
 #include "platform/widgets.h"
+#include "shared/two_players.h"
 
 #include <cmath>
 #include <string>
@@ -27,7 +29,11 @@ void DengeScript::onFrame() {
 
     int dil = languageOrFallback(getSetting("Dil"));
     std::string mesaj;
-    if (Oyun::SiraKimde != 0) {
+    if (IkiOyuncuModu::bomba) {
+        // The seat that did not hold the turn wins.
+        playSound(kazandinizSes);
+        mesaj = text(dil, koltukYazisi("wins", Oyun::SiraKimde != 0 ? 0 : 1));
+    } else if (Oyun::SiraKimde != 0) {
         playSound(kazandinizSes);
         mesaj = text(dil, "bomb.youWin");
     } else {

@@ -7,6 +7,7 @@
 #include "platform/time.h"
 #include "platform/transforms.h"
 #include "platform/widgets.h"
+#include "shared/two_players.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,9 +62,15 @@ void MacSonuKarti::onFrame() {
     gosterildi = true;
     for (ObjectRef k : kontroller) setActive(k, false);
     setWidgetText(kazanan, widgetText(BildirimText));
-    setWidgetText(macPuani, std::to_string(YeniOyunPcScripti::Skor));
-    // The match banked its points into the total in the frame it ended.
-    setWidgetText(toplamPuan, std::to_string(std::max(getSetting("Skor"), 0)));
+    if (IkiOyuncuModu::bomba) {
+        // Two players: the rows hold each seat's points.
+        setWidgetText(macPuani, std::to_string(YeniOyunPcScripti::KoltukSkoru[0]));
+        setWidgetText(toplamPuan, std::to_string(YeniOyunPcScripti::KoltukSkoru[1]));
+    } else {
+        setWidgetText(macPuani, std::to_string(YeniOyunPcScripti::Skor));
+        // The match banked its points into the total in the frame it ended.
+        setWidgetText(toplamPuan, std::to_string(std::max(getSetting("Skor"), 0)));
+    }
     setActive(kart, true);
     playSound(kapanisSes);
 }

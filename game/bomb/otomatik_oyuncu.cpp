@@ -4,6 +4,7 @@
 #include "game/bomb/yeni_oyun_pc_scripti.h"
 #include "game/tower_floors.h"
 #include "platform/input.h"
+#include "shared/two_players.h"
 
 #include <algorithm>
 #include <vector>
@@ -21,7 +22,8 @@ void OtomatikOyuncu::onCreate() { startRoutine(oyna()); }
 Routine OtomatikOyuncu::oyna() {
     while (!Oyun::GameOverDurumu) {
         const Oyun* mac = behaviourOf<Oyun>(oyun);
-        ObjectRef kup = mac && mac->OyunSirasi == 0 && Oyun::KupKilit == 0 ? blokSec(*mac) : ObjectRef{};
+        bool koltugunda = !IkiOyuncuModu::bomba || koltuklar[static_cast<std::size_t>(Oyun::SiraKimde)];
+        ObjectRef kup = mac && koltugunda && mac->OyunSirasi == 0 && Oyun::KupKilit == 0 ? blokSec(*mac) : ObjectRef{};
         if (!kup) {
             co_await nextFrame();
             continue;

@@ -15,6 +15,7 @@
 #include "platform/time.h"
 #include "platform/transforms.h"
 #include "platform/widgets.h"
+#include "shared/two_players.h"
 #include "shared/match_length.h"
 
 #include <algorithm>
@@ -51,6 +52,7 @@ void YeniOyunPcScripti::onCreate() {
     TimerBombSure = OyunSuresi::IntScroll * 60;
     // "Dil": 0 Turkish, 1 English and so on; a number without a language, English.
     DilUygula(languageOrFallback(getSetting("Dil")));
+    if (IkiOyuncuModu::bomba) ikiOyuncuHazirla();
     setWidgetText(BildirimText, SiraSizdeString);
     ReklamAl();
     playSound(siraSes);
@@ -133,10 +135,12 @@ void YeniOyunPcScripti::onFrame() {
         }
     }
 
+    if (IkiOyuncuModu::bomba) koltugaDon();
+
     if (Sira == 1 && !GameOverDurumu) {
-        PcOynasin();
+        if (!IkiOyuncuModu::bomba) PcOynasin();
         if (OyunSirasi == 0) {
-            startRoutine(SiraPcdeBekleme());
+            startRoutine(IkiOyuncuModu::bomba ? SiraDegisimi() : SiraPcdeBekleme());
             OyunSirasi = 1;
         }
     }
@@ -147,8 +151,9 @@ void YeniOyunPcScripti::onFrame() {
         stopRoutines();
         if (Birkez == 0) {
             // Banked onto the total as stored now, another copy's banking included; it stops
-            // at the largest number the file holds instead of wrapping.
-            addToSettingInRange("Skor", Skor, 0, std::numeric_limits<int>::max());
+            // at the largest number the file holds instead of wrapping. The total is the
+            // single player's: two players count their wins instead.
+            if (!IkiOyuncuModu::bomba) addToSettingInRange("Skor", Skor, 0, std::numeric_limits<int>::max());
             Birkez = 1;
         }
     }
@@ -319,7 +324,9 @@ void YeniOyunPcScripti::Patlama() {
     for (ObjectRef d : dinamitler) removeObject(d);
     birkez = 1;
 
-    if (SiraKimde != 0) {
+    if (IkiOyuncuModu::bomba) {
+        koltukKazandi(SiraKimde != 0 ? 0 : 1);
+    } else if (SiraKimde != 0) {
         setWidgetText(BildirimText, KazananSiz);
         playSound(kazandinizSes);
     } else {

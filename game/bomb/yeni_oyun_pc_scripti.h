@@ -88,6 +88,13 @@ public:
     Sprite SesAc;
     Sprite SesKapa;
 
+    // A match passed from hand to hand (the menu's two-player button): the second seat
+    // takes the computer's turns, and each seat scores the blocks of its own turns.
+    inline static std::array<std::int32_t, 2> KoltukSkoru{};
+    std::array<ObjectRef, 2> KoltukSkorText{};  // each seat's score, in a two-player match
+    float donusKalan = 0;                       // degrees the rig has yet to turn toward the next seat
+    int dil = 0;                                // the match's language, for the seats' texts
+
     void onCreate() override;
     void onFrame() override;
 
@@ -109,6 +116,11 @@ public:
 
     void Patlama();
     void Puanlama();
+
+    void ikiOyuncuHazirla();
+    Routine SiraDegisimi();
+    void koltugaDon();
+    void koltukKazandi(int koltuk);
 
     // The clock as the match shows it: whole minutes and seconds, two digits each.
     static std::string saatYazisi(float saniye);

@@ -27,7 +27,8 @@ void ClassicAutoplayer::onCreate() { startRoutine(play()); }
 
 // The turn is the player's once the sign, with its text, has sunk back to rest.
 bool ClassicAutoplayer::handedOver() const {
-    if (T::sirakimde != 0 || T::yukari || T::ikiblokdusmekontrolu != 0) return false;
+    bool koltugunda = T::ikioyuncu == 1 ? koltuklar[static_cast<std::size_t>(T::sirakimde)] : T::sirakimde == 0;
+    if (!koltugunda || T::yukari || T::ikiblokdusmekontrolu != 0) return false;
     for (const Block& b : blocks)
         if (const kuphareket2* k = behaviourOf<kuphareket2>(b.object))
             return position(findObject("scoreboard")).y <= k->tabelakonumAlt;

@@ -6,6 +6,7 @@
 #include "platform/behaviour.h"
 #include "platform/random.h"
 
+#include <array>
 #include <vector>
 
 namespace bt {
@@ -20,6 +21,8 @@ public:
     ObjectRef forward;       // the forward push button
     ObjectRef replay;
     std::vector<Block> blocks;
+    // The seats it plays between two players; the first is the player's side against the computer.
+    std::array<bool, 2> koltuklar{true, false};
 
     void onCreate() override;
 

@@ -12,7 +12,7 @@ namespace bt {
 using T = tekraroyna;
 
 void ilerihareket2::onFrame() {
-    if (buttonHeld && T::sirakimde == 0 && T::zaman - T::zaman2 > T::sure && kuphareket2::x)
+    if (buttonHeld && (T::sirakimde == 0 || T::ikioyuncu == 1) && T::zaman - T::zaman2 > T::sure && kuphareket2::x)
         moveAlongOwnAxes(kuphareket2::x, {4 * frameTime(), 0, 0});
     if (backKeyHeld()) loadScene(currentSceneIndex() - 1);
     if (kuphareket2::otooyna == 1 && kuphareket2::x) moveAlongOwnAxes(kuphareket2::x, {4 * frameTime(), 0, 0});

@@ -2,6 +2,7 @@
 
 #include "game/classic/tekraroyna.h"
 #include "game/free/anladimbutonu.h"
+#include "game/two_player_seats.h"
 #include "game/tower_floors.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -67,15 +68,18 @@ void kuphareket2::onCreate() {
 
 void kuphareket2::onFrame() {
     T::zaman = gameClock() + T::sure;
-    if (T::zaman - T::zaman2 > T::sure + 1 && T::boolzaman == 1 && T::oyunbittidurumu == 0) otomatikoyna();
+    if (T::zaman - T::zaman2 > T::sure + 1 && T::boolzaman == 1 && T::oyunbittidurumu == 0 && T::ikioyuncu == 0)
+        otomatikoyna();
     if (T::oyunbittidurumu == 1) {
         Vec3 sign = localPosition(Scoreboard);
         setLocalPosition(Scoreboard, {sign.x, 2.3f, sign.z});
         Vec3 text = localPosition(scoreText);
         setLocalPosition(scoreText, {text.x, 156, text.z});
     }
-    bool computersTurn = T::sirakimde == 1 && settled() && T::oyunbittidurumu == 0;
-    bool playersTurn = T::sirakimde == 0 && settled() && T::oyunbittidurumu == 0 && Anladımbutonu::tamam == 1;
+    // Two players: the second seat's turn is handed over as the first seat's is.
+    bool computersTurn = T::sirakimde == 1 && T::ikioyuncu == 0 && settled() && T::oyunbittidurumu == 0;
+    bool playersTurn = (T::sirakimde == 0 || T::ikioyuncu == 1) && settled() && T::oyunbittidurumu == 0 &&
+                       Anladımbutonu::tamam == 1;
     if (!computersTurn && !playersTurn) return;
     // Every block moves the sign, so it rises and sinks faster the more blocks are left.
     if (T::yukari) {
@@ -100,11 +104,18 @@ void kuphareket2::sirabilgisayarda() {
 
 void kuphareket2::sirasizde() {
     moveSign(-0.02f * frameTime());
-    setWidgetText(findObject("scoretext"), sirasizdestring);
+    ObjectRef tabela = findObject("scoretext");
+    if (T::ikioyuncu == 1) {
+        auto koltuk = static_cast<std::size_t>(T::sirakimde);
+        setTextColour(tabela, koltukRengi[koltuk]);
+        setWidgetText(tabela, text(T::dil, koltukYazisi("turn", T::sirakimde)));
+    } else {
+        setWidgetText(tabela, sirasizdestring);
+    }
 }
 
 void kuphareket2::onPress() {
-    if (T::sirakimde != 0 || !settled()) return;
+    if ((T::sirakimde != 0 && T::ikioyuncu == 0) || !settled()) return;
     x = self();
     std::string name = objectName(self());
     if (name == "Cube 51" || name == "Cube 52" || name == "Cube 53") {

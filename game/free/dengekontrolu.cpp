@@ -1,6 +1,7 @@
 #include "game/free/dengekontrolu.h"
 
 #include "ads/interstitial_pacing.h"
+#include "game/classic/iki_oyuncu_sonu.h"
 #include "game/classic/tekraroyna.h"
 #include "platform/log.h"
 #include "platform/objects.h"
@@ -24,12 +25,15 @@ void dengekontrolu::onVolumeEntered(ObjectRef other) {
     setActive(SonucDialog, true);
     setObjectTag(findObject("zemin"), "Untagged");
     tekraroyna::oyunbittidurumu = 1;
-    if (tekraroyna::sirakimde == 0) {
+    if (tekraroyna::ikioyuncu == 1) {
+        klasikKazananiYaz(1 - klasikOynayanKoltuk());
+        tekraroyna::kazandinizses += 1;
+        if (tekraroyna::kazandinizses == 1) playSound(kazandiniz);
+    } else if (tekraroyna::sirakimde == 0) {
         setWidgetText(findObject("scoretext"), sizkazandiniz);
         tekraroyna::kazandinizses += 1;
         if (tekraroyna::kazandinizses == 1) playSound(kazandiniz);
-    }
-    if (tekraroyna::sirakimde == 1) {
+    } else if (tekraroyna::sirakimde == 1) {
         setWidgetText(findObject("scoretext"), sizkaybettiniz);
         tekraroyna::kazandinizses += 1;
         if (tekraroyna::kazandinizses == 1) playSound(kaybettiniz);

@@ -52,6 +52,13 @@ Language english() {
         {"menu.start", "Start Game"},
         {"menu.leaderboard", "Leaderboard"},
         {"menu.classic", "Classic Game"},
+        {"menu.twoPlayers", "Two Players"},
+        {"twoPlayers.name1", "Player 1"},
+        {"twoPlayers.name2", "Player 2"},
+        {"twoPlayers.turn1", "Player 1's Turn"},
+        {"twoPlayers.turn2", "Player 2's Turn"},
+        {"twoPlayers.wins1", "Player 1 Wins!"},
+        {"twoPlayers.wins2", "Player 2 Wins!"},
         {"menu.score", "Score: "},
 
         {"bomb.hurry3", "Hurry Up! Last 3 seconds"},

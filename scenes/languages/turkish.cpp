@@ -35,6 +35,13 @@ Language turkish() {
         {"menu.start", "Oyuna Başla"},
         {"menu.leaderboard", "Lider Tablosu"},
         {"menu.classic", "Klasik Oyun"},
+        {"menu.twoPlayers", "İki Oyuncu"},
+        {"twoPlayers.name1", "1. Oyuncu"},
+        {"twoPlayers.name2", "2. Oyuncu"},
+        {"twoPlayers.turn1", "Sıra 1. Oyuncuda"},
+        {"twoPlayers.turn2", "Sıra 2. Oyuncuda"},
+        {"twoPlayers.wins1", "1. Oyuncu Kazandı!"},
+        {"twoPlayers.wins2", "2. Oyuncu Kazandı!"},
         {"menu.score", "Skor: "},
 
         {"bomb.hurry3", "Acele Et, Son 3 saniye"},

@@ -56,7 +56,7 @@ TEST(ClassicMenu, EnglishChoiceIsKeptForTheNextRun) {
 
 TEST(ClassicMenu, HandLoadsTheModeOncePastItsButtonsThreshold) {
     struct Case { std::vector<std::string> buttons; int scene; double after; };
-    for (const Case& c : {Case{{"bilgisayarakarsi"}, 3, 0.7}, {{"serbestoyna"}, 4, 2.24},
+    for (const Case& c : {Case{{"bilgisayarakarsi"}, 3, 0.7}, {{"ikioyuncu"}, 3, 1.47}, {{"serbestoyna"}, 4, 2.24},
                           {{"bilgisayarakarsi", "serbestoyna"}, 3, 0.35}}) {
         std::string script;
         for (const auto& b : c.buttons) script += "at 1.0 press widget \"" + b + "\"\n";

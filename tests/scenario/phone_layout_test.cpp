@@ -7,11 +7,14 @@
 #include "engine/render/text_raster.h"
 #include "game/bomb/yeni_oyun_pc_scripti.h"
 #include "game/classic/tekraroyna.h"
+#include "game/two_player_seats.h"
 #include "platform/behaviour.h"
 #include "platform/objects.h"
 #include "platform/settings.h"
+#include "platform/texts.h"
 #include "scenes/scene_list.h"
 #include "scenes/tower_layout.h"
+#include "shared/two_players.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/phone_screen.h"
 #include "ui/menu2_scripti.h"
@@ -157,68 +160,88 @@ TEST_P(PhoneLayoutTest, NothingAtTheEdgesLiesUnderANotchOrTheGestureBar) {
 // each other, of the turn banner hung before the camera and of the tower, and the
 // design's texts fit their panels in either language.
 TEST_P(PhoneLayoutTest, TheBombMatchInterfaceNeverOverlapsItselfOrTheTower) {
-    open(1);
-    auto* match = behaviourOf<YeniOyunPcScripti>(findObject("YeniOyunPcScripti"));
-    ASSERT_TRUE(match);
-    setActive(match->AceleEtPanel, true);
-    std::vector<std::pair<std::string, Rect>> parts;
-    for (ObjectRef r : engine().world().order()) {
-        const engine::Object* o = get(r);
-        if (o && o->widget && !get(o->parent) && !o->widget->layout.stretch && engine().world().activeInScene(r))
-            parts.emplace_back(o->name, layout().widgetRect(r));
-    }
-    float w = static_cast<float>(GetParam().w), h = static_cast<float>(GetParam().h);
-    auto seenRect = [&](const std::vector<Vec3>& points) {
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        for (Vec3 p : points) {
-            Vec2 s = seenAt(p, w, h);
-            x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+    // The match against the computer and the match between two players, whose seats' scores
+    // stand where the single score does.
+    std::vector<std::string> hurry, bannerTexts;
+    for (bool twoPlayers : {false, true}) {
+        SCOPED_TRACE(twoPlayers ? "two players" : "against the computer");
+        IkiOyuncuModu::bomba = twoPlayers;
+        open(1);
+        auto* match = behaviourOf<YeniOyunPcScripti>(findObject("YeniOyunPcScripti"));
+        ASSERT_TRUE(match);
+        setActive(match->AceleEtPanel, true);
+        std::vector<std::pair<std::string, Rect>> parts;
+        for (ObjectRef r : engine().world().order()) {
+            const engine::Object* o = get(r);
+            if (o && o->widget && !get(o->parent) && !o->widget->layout.stretch && engine().world().activeInScene(r))
+                parts.emplace_back(o->name, layout().widgetRect(r));
         }
-        return Rect{x0, y0, x1 - x0, y1 - y0};
-    };
-    // The banner: its picture's corners, 1.1 by 0.33 about its place.
-    ObjectRef banner = findObject("BildirimAnimator");
-    Vec3 c = position(banner);
-    Quat q = rotation(banner);
-    std::vector<Vec3> corners;
-    for (float sx : {-0.55f, 0.55f})
-        for (float sy : {-0.165f, 0.165f}) corners.push_back(c + rotateVector(q, {sx, sy, 0}));
-    Rect bannerRect = seenRect(corners);
-    parts.emplace_back("BildirimAnimator", bannerRect);
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        for (std::size_t j = i + 1; j < parts.size(); ++j)
-            EXPECT_FALSE(overlap(parts[i].second, parts[j].second))
-                << parts[i].first << " " << show(parts[i].second) << " and " << parts[j].first << " " << show(parts[j].second);
+        float w = static_cast<float>(GetParam().w), h = static_cast<float>(GetParam().h);
+        auto seenRect = [&](const std::vector<Vec3>& points) {
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (Vec3 p : points) {
+                Vec2 s = seenAt(p, w, h);
+                x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+            }
+            return Rect{x0, y0, x1 - x0, y1 - y0};
+        };
+        // The banner: its picture's corners, 1.1 by 0.33 about its place.
+        ObjectRef banner = findObject("BildirimAnimator");
+        Vec3 c = position(banner);
+        Quat q = rotation(banner);
+        std::vector<Vec3> corners;
+        for (float sx : {-0.55f, 0.55f})
+            for (float sy : {-0.165f, 0.165f}) corners.push_back(c + rotateVector(q, {sx, sy, 0}));
+        Rect bannerRect = seenRect(corners);
+        parts.emplace_back("BildirimAnimator", bannerRect);
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(overlap(parts[i].second, parts[j].second))
+                    << parts[i].first << " " << show(parts[i].second) << " and " << parts[j].first << " " << show(parts[j].second);
 
-    // The tower, seen from every side the rig turns to: its blocks' corners.
-    ObjectRef rig = findObject("Kamera");
-    for (float yaw = 0; yaw < 360; yaw += 30) {
-        setRotation(rig, quatFromEuler({0, yaw, 0}));
-        std::vector<Vec3> tower;
-        for (int k = 0; k < 51; ++k) {
-            ObjectRef b = findObject(std::to_string(k));
-            Vec3 half = scenes::blockSize * 0.5f;
-            for (float sx : {-1.f, 1.f})
-                for (float sy : {-1.f, 1.f})
-                    for (float sz : {-1.f, 1.f})
-                        tower.push_back(position(b) + rotateVector(rotation(b), {half.x * sx, half.y * sy, half.z * sz}));
+        // The tower, seen from every side the rig turns to: its blocks' corners.
+        ObjectRef rig = findObject("Kamera");
+        for (float yaw = 0; yaw < 360; yaw += 30) {
+            setRotation(rig, quatFromEuler({0, yaw, 0}));
+            std::vector<Vec3> tower;
+            for (int k = 0; k < 51; ++k) {
+                ObjectRef b = findObject(std::to_string(k));
+                Vec3 half = scenes::blockSize * 0.5f;
+                for (float sx : {-1.f, 1.f})
+                    for (float sy : {-1.f, 1.f})
+                        for (float sz : {-1.f, 1.f})
+                            tower.push_back(position(b) + rotateVector(rotation(b), {half.x * sx, half.y * sy, half.z * sz}));
+            }
+            Rect towerRect = seenRect(tower);
+            EXPECT_GT(towerRect.h, 0.68f * h) << "the tower fills most of the height, seen from " << yaw;
+            EXPECT_GE(towerRect.y + towerRect.h, 0) << yaw;
+            EXPECT_LE(towerRect.y + towerRect.h, h) << "its foot on the screen, seen from " << yaw;
+            for (const auto& [part, r] : parts)
+                EXPECT_FALSE(overlap(r, towerRect)) << part << " " << show(r) << " over the tower " << show(towerRect) << " from " << yaw;
         }
-        Rect towerRect = seenRect(tower);
-        EXPECT_GT(towerRect.h, 0.68f * h) << "the tower fills most of the height, seen from " << yaw;
-        EXPECT_GE(towerRect.y + towerRect.h, 0) << yaw;
-        EXPECT_LE(towerRect.y + towerRect.h, h) << "its foot on the screen, seen from " << yaw;
-        for (const auto& [part, r] : parts)
-            EXPECT_FALSE(overlap(r, towerRect)) << part << " " << show(r) << " over the tower " << show(towerRect) << " from " << yaw;
+        hurry = {match->AceleEt3, match->AceleEt2, match->AceleEt1, match->AceleEt0};
+        for (const std::string* text : {&match->SiraSizdeString, &match->SiraPcdeString, &match->KazananSiz, &match->KazananPc})
+            bannerTexts.push_back(*text);
+    }
+    IkiOyuncuModu::bomba = false;
+    const int language = GetParam().english ? 1 : 0;
+    std::vector<std::string> names;
+    for (int seat = 0; seat < kKoltukSayisi; ++seat) {
+        bannerTexts.push_back(text(language, koltukYazisi("turn", seat)));
+        bannerTexts.push_back(text(language, koltukYazisi("wins", seat)));
+        names.push_back(text(language, koltukYazisi("name", seat)));
     }
 
     render::TextRaster raster;
     std::string message;
     if (!raster.open(message)) GTEST_SKIP() << message;
-    for (const std::string& text : {match->AceleEt3, match->AceleEt2, match->AceleEt1, match->AceleEt0})
+    for (const std::string& text : hurry)
         EXPECT_LE(raster.render(text, 27, render::Align::Centre, glm::vec4(1)).width, 384) << text;
     // The banner's words are 0.085 high on its 1.1 wide picture.
-    for (const std::string& text : {match->SiraSizdeString, match->SiraPcdeString, match->KazananSiz, match->KazananPc})
+    for (const std::string& text : bannerTexts)
         EXPECT_LE(raster.render(text, 100, render::Align::Centre, glm::vec4(1)).width, 100 * 1.0f / 0.085f) << text;
+    for (const std::string& name : names)
+        EXPECT_LE(raster.render(name, 24, render::Align::Left, glm::vec4(1)).width, 150) << name;
 }
 
 TEST_P(PhoneLayoutTest, TheKeysAreNamedOnlyOnceAKeyOfTheKeyboardWasPressed) {

@@ -167,6 +167,7 @@ def main():
         bad_script(browser, url)
         run(browser, url, shots, args.measure, args.site)
         phone_touch(browser, url, shots)
+        two_players(browser, url, shots)
         no_webgl(browser, url)
         import phone_test  # it reports through this module's check()
         phone_test.run(browser, url, served)
@@ -306,6 +307,41 @@ def phone_touch(browser, url, shots):
     seen = [e["value"] for e in game.events("fov")][views:]
     check(len(seen) > 1 and all(b <= a for a, b in zip(seen, seen[1:])) and seen[-1] < seen[0],
           f"a pinch spreading over the tower zooms in step by step (field of view {seen})")
+
+
+def two_players(browser, url, shots):
+    """Two players pass a phone (800 x 360, pixel ratio 3) in a bomb match: each touches a
+    block beside the tower and holds the arrow, each scores, and the banner names whose
+    turn it is after every landing."""
+    game = Game(browser, url)
+    browser.screen(800, 360, scale=3, mobile=True)
+    game.open("trace=1&lang=en")
+    menu = game.wait_event(WAIT, "menu", "scene", index=0)
+    game.play(1.5, since=menu[-1]["t"] if menu else None)
+    shown = game.events("active", object="Reklam")
+    if shown and shown[-1]["on"]:  # its close button, 20 in from its top right corner
+        game.tap(800 - 14 - 10, 115)
+        game.wait_event(WAIT, "the panel to close", "active", more_than=len(shown), object="Reklam")
+    game.tap(393, 215)  # "Two Players", right of the start button
+    match = game.wait_event(WAIT, "match", "scene", index=1)
+    check(bool(match), "a tap on Two Players loads the match")
+    game.play(1, since=match[-1]["t"] if match else None)
+    banner = game.events("text", object="BildirimText")
+    check(bool(banner) and banner[-1]["text"] == "Player 1's Turn",
+          f"the banner names player 1 first ({banner[-1]['text'] if banner else None})")
+    for seat, next_turn in ((1, "Player 2's Turn"), (2, "Player 1's Turn")):
+        score = f"Oyuncu{seat}Skor"
+        turns = len(game.events("text", object="BildirimText", text=next_turn))
+        game.tap(463, 200)  # just right of the tower's front face: its nearest block
+        game.frames(2)
+        browser.touch("touchStart", [(2, 687, 317)])  # the left arrow, held
+        scored = game.wait_event(WAIT, f"player {seat} to score", "text", object=score)
+        browser.touch("touchEnd", [])
+        check(bool(scored), f"player {seat}'s block pushed out scores for them ({scored[-1]['text'] if scored else None})")
+        turn = game.wait_event(WAIT, "the hand-over", "text", more_than=turns, object="BildirimText", text=next_turn)
+        check(bool(turn), f"the landing hands the turn over: {next_turn}")
+        game.play(0.5)
+    browser.screenshot(os.path.join(shots, "two-players-2400x1080.png"))
 
 
 def run(browser, url, shots, measure, site):
