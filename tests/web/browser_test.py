@@ -293,20 +293,29 @@ def phone_touch(browser, url, shots):
     game.frames(3)
     check(len(chosen()) == before, "a drag over the tower chooses no block")
 
-    # Two fingers spread apart over free play's tower zoom in: the view narrows.
+    # Two fingers spreading apart over free play's tower zoom in, closing together zoom out.
+    # A first tap on the sky takes full screen, so the view's size stands while they move.
     game.open("trace=1&lang=en&scene=freeoyunekrani")
     free = game.wait_event(WAIT, "free play", "scene", name="freeoyunekrani")
     game.play(1, since=free[-1]["t"] if free else None)
-    views = len(game.events("fov"))
-    browser.touch("touchStart", [(4, 360, 180), (5, 440, 180)])
-    for k in range(1, 9):
-        browser.touch("touchMove", [(4, 360 - 15 * k, 180), (5, 440 + 15 * k, 180)])
-        game.frames(1)
-    browser.touch("touchEnd", [])
-    game.frames(3)
-    seen = [e["value"] for e in game.events("fov")][views:]
-    check(len(seen) > 1 and all(b <= a for a, b in zip(seen, seen[1:])) and seen[-1] < seen[0],
-          f"a pinch spreading over the tower zooms in step by step (field of view {seen})")
+    game.tap(600, 150)
+    game.play(0.5)
+
+    def pinch(start, step):
+        views = len(game.events("fov"))
+        browser.touch("touchStart", [(4, 400 - start, 180), (5, 400 + start, 180)])
+        for k in range(1, 9):
+            browser.touch("touchMove", [(4, 400 - start - step * k, 180), (5, 400 + start + step * k, 180)])
+            game.frames(1)
+        browser.touch("touchEnd", [])
+        game.frames(3)
+        return [e["value"] for e in game.events("fov")][views:]
+    spread = pinch(40, 12)
+    closed = pinch(136, -12)
+    check(bool(spread) and all(b <= a for a, b in zip(spread, spread[1:])) and bool(closed) and
+          all(b >= a for a, b in zip(closed, closed[1:])) and closed[-1] > spread[-1],
+          f"fingers spreading over the tower narrow the view step by step, closing widen it "
+          f"(field of view {spread}, then {closed})")
 
 
 def two_players(browser, url, shots):
