@@ -27,6 +27,14 @@ protected:
     }
     bool shown() { return isActive(panel) && findObject("Reklam"); }
     Sprite picture() { return object(panel)->image->sprite; }
+    // The panel's own log line of the last creation; the settings' notes on a value found
+    // outside the cycle (one for each read of it) come in between.
+    std::string lastCreationLogged() {
+        auto logged = traced("log");
+        for (auto line = logged.rbegin(); line != logged.rend(); ++line)
+            if (!field(*line, "line").starts_with("settings: ")) return field(*line, "line");
+        return "";
+    }
 };
 
 struct Row {
@@ -55,9 +63,7 @@ TEST_F(PromotionTest, TwelveCreationsFollowTheCycle) {
             EXPECT_EQ(picture(), row.game == 0 ? assets::library().promoFirst : assets::library().promoSecond);
         }
         EXPECT_EQ(getSetting("Reklam"), row.storedAfter);
-        auto logged = traced("log");
-        ASSERT_FALSE(logged.empty());
-        EXPECT_EQ(field(logged.back(), "line"), row.logged);
+        EXPECT_EQ(lastCreationLogged(), row.logged);
     }
     create();
     EXPECT_FALSE(shown()) << "the cycle starts again";
@@ -79,7 +85,7 @@ TEST_F(PromotionTest, StoredValuesOutsideTheCycleRejoinIt) {
         EXPECT_EQ(shown(), row.shown);
         EXPECT_EQ(ReklamScript::hangiReklam, row.game);
         EXPECT_EQ(getSetting("Reklam"), row.storedAfter);
-        EXPECT_EQ(field(traced("log").back(), "line"), row.logged);
+        EXPECT_EQ(lastCreationLogged(), row.logged);
     }
 }
 
