@@ -2,14 +2,10 @@
 // explosions and then a tower falling in free play make the fifth count, and the
 // balance check requests and shows its own interstitial.
 #include "ads/interstitial_pacing.h"
-#include "engine/core/engine.h"
+#include "tests/support/copies_at_once.h"
 #include "tests/support/game_run.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace bt::testing {
 namespace {
@@ -48,45 +44,14 @@ TEST(InterstitialCounter, FourExplosionsThenATowerFallShowTheBalanceChecksInters
     EXPECT_EQ(ops, (std::vector<std::string>{"create", "load", "show"}));
 }
 
-// A copy of the game as a forked process on the data folder dir: it starts, waits until
-// the start pipe closes, then counts two game ends; status 0 when both counts were stored.
-pid_t copyCountingTwoGameEnds(const std::filesystem::path& dir, const int (&startPipe)[2], int copy) {
-    pid_t child = fork();
-    if (child != 0) return child;
-    close(startPipe[1]);
-    engine::EngineSetup setup;
-    setup.dataDir = dir;
-    setup.traceFile = dir.parent_path() / ("copy" + std::to_string(copy) + ".jsonl");
-    engine::Engine game(setup);
-    engine::EnterContext inForce(game.context());
-    char none;
-    while (read(startPipe[0], &none, 1) > 0) {}
-    int first = countGameEnd();
-    int second = countGameEnd();
-    _exit(game.ok() && first >= 1 && second > first ? 0 : 1);
-}
-
 TEST(InterstitialCounter, TwoCopiesCountingAtOnceLoseNoGameEnd) {
-    constexpr int rounds = 40;
     int lost = 0;
-    for (int round = 0; round < rounds; ++round) {
-        auto dir = scratch("two-copies-" + std::to_string(round)) / "data";
-        std::filesystem::create_directories(dir);
-        int start[2];
-        ASSERT_EQ(pipe(start), 0);
-        pid_t copies[] = {copyCountingTwoGameEnds(dir, start, 0), copyCountingTwoGameEnds(dir, start, 1)};
-        close(start[0]);
-        usleep(200000);  // both copies up and waiting
-        close(start[1]);
-        for (pid_t copy : copies) {
-            int status = 0;
-            ASSERT_EQ(waitpid(copy, &status, 0), copy);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
-        }
-        std::ifstream file(dir / "settings");
-        std::stringstream text;
-        text << file.rdbuf();
-        lost += text.str().find("ReklamAd 4\n") == std::string::npos;
+    for (int round = 0; round < 40; ++round) {
+        std::string stored = twoCopiesAtOnce(scratch("two-copies-" + std::to_string(round)), [](engine::Engine&) {
+            int first = countGameEnd();
+            return first >= 1 && countGameEnd() > first;
+        });
+        lost += stored.find("ReklamAd 4\n") == std::string::npos;
     }
     EXPECT_EQ(lost, 0) << "rounds in which a copy undid the other's count";
 }

@@ -5,6 +5,7 @@
 #include "platform/objects.h"
 #include "platform/settings.h"
 #include "scenes/overlays.h"
+#include "tests/support/copies_at_once.h"
 
 namespace bt::testing {
 namespace {
@@ -113,6 +114,18 @@ TEST_F(PromotionTest, ThePictureOpensTheStorePageOfTheGameShown) {
     ASSERT_EQ(urls.size(), 2u);
     EXPECT_EQ(field(urls[0], "url"), "https://store.example.com/apps/stacking-cups");
     EXPECT_EQ(field(urls[1], "url"), "https://store.example.com/apps/marble-run");
+}
+
+TEST(PromotionCycle, TwoCopiesCreatingTheirScenesAtOnceLoseNoStep) {
+    int lost = 0;
+    for (int round = 0; round < 40; ++round) {
+        std::string stored = twoCopiesAtOnce(
+            scratch("promotion-copies-" + std::to_string(round)),
+            [](engine::Engine& game) { return game.loadNow(0) && game.loadNow(0); },
+            [](engine::Engine& game) { game.scenes().add("panel", [] { scenes::addPromotionPanel(); }); });
+        lost += stored.find("Reklam 4\n") == std::string::npos;
+    }
+    EXPECT_EQ(lost, 0) << "rounds in which a copy undid the other's step";
 }
 
 }  // namespace
