@@ -17,8 +17,9 @@ Routine showWhenLoaded(Interstitial ad) {
 }  // namespace
 
 int countGameEnd() {
-    setSetting("ReklamAd", getSettingInRange("ReklamAd", 0, gameEndsPerInterstitial) + 1);
-    return getSetting("ReklamAd");
+    // One step on the stored count, so a game end counted by another copy of the game in
+    // the meantime is never undone; a count found at 5 or more comes out as 6.
+    return addToSettingInRange("ReklamAd", 1, 0, gameEndsPerInterstitial + 1);
 }
 
 Interstitial requestInterstitial(std::string_view unitKey) {

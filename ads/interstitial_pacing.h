@@ -9,9 +9,10 @@
 
 namespace bt {
 
-// Counts one game end and returns the count now stored. A count of 5 or more found on
-// disk (the game was ended between a count and its reset) is taken as 5, so the next
-// game end is due at once instead of the counter climbing for ever.
+// Counts one game end onto the count as stored (another copy of the game may have counted
+// since) and returns the count now stored. A count of 5 or more found on disk (the game
+// was ended between a count and its reset) is taken as 5, so the next game end is due at
+// once instead of the counter climbing for ever.
 int countGameEnd();
 
 // An interstitial for the ad unit that the configuration gives under unitKey, loading

@@ -30,7 +30,9 @@ void ReklamScript::onCreate() {
     }
     int step = ReklamSayisi == 11 ? -1 : ReklamSayisi;
     logLine(std::to_string(step));
-    setSetting("Reklam", step + 1);
+    // One step on the value as stored, so a creation counted by another copy of the game
+    // in the meantime is never undone.
+    addToSettingInRange("Reklam", 1, -1, 11);
 }
 
 void ReklamScript::ReklamExit() { setActive(Reklam, false); }

@@ -2,6 +2,7 @@
 
 #include "game/classic/tekraroyna.h"
 #include "game/tower_captions.h"
+#include "game/tower_floors.h"
 #include "platform/rendering.h"
 #include "platform/sound.h"
 #include "platform/transforms.h"
@@ -61,6 +62,7 @@ void kuphareket::onContact(ObjectRef other) {
 void kuphareket::bloksil() {
     y = spawnCopy(efekt, position(self()), rotation(blokneredencikacak));
     moveAlongOwnAxes(y, forward);
+    leaveFadingCopy(self(), landedBlockFadeSeconds);
     removeObject(self());
 }
 

@@ -1,6 +1,8 @@
 // One interstitial counter for every kind of game end, kept across runs: four bomb
 // explosions and then a tower falling in free play make the fifth count, and the
 // balance check requests and shows its own interstitial.
+#include "ads/interstitial_pacing.h"
+#include "tests/support/copies_at_once.h"
 #include "tests/support/game_run.h"
 
 #include <algorithm>
@@ -40,6 +42,18 @@ TEST(InterstitialCounter, FourExplosionsThenATowerFallShowTheBalanceChecksInters
         ops.push_back(field(line, "op"));
     }
     EXPECT_EQ(ops, (std::vector<std::string>{"create", "load", "show"}));
+}
+
+TEST(InterstitialCounter, TwoCopiesCountingAtOnceLoseNoGameEnd) {
+    int lost = 0;
+    for (int round = 0; round < 40; ++round) {
+        std::string stored = twoCopiesAtOnce(scratch("two-copies-" + std::to_string(round)), [](engine::Engine&) {
+            int first = countGameEnd();
+            return first >= 1 && countGameEnd() > first;
+        });
+        lost += stored.find("ReklamAd 4\n") == std::string::npos;
+    }
+    EXPECT_EQ(lost, 0) << "rounds in which a copy undid the other's count";
 }
 
 }  // namespace

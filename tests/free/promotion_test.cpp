@@ -5,6 +5,7 @@
 #include "platform/objects.h"
 #include "platform/settings.h"
 #include "scenes/overlays.h"
+#include "tests/support/copies_at_once.h"
 
 namespace bt::testing {
 namespace {
@@ -27,6 +28,14 @@ protected:
     }
     bool shown() { return isActive(panel) && findObject("Reklam"); }
     Sprite picture() { return object(panel)->image->sprite; }
+    // The panel's own log line of the last creation; the settings' notes on a value found
+    // outside the cycle (one for each read of it) come in between.
+    std::string lastCreationLogged() {
+        auto logged = traced("log");
+        for (auto line = logged.rbegin(); line != logged.rend(); ++line)
+            if (!field(*line, "line").starts_with("settings: ")) return field(*line, "line");
+        return "";
+    }
 };
 
 struct Row {
@@ -55,9 +64,7 @@ TEST_F(PromotionTest, TwelveCreationsFollowTheCycle) {
             EXPECT_EQ(picture(), row.game == 0 ? assets::library().promoFirst : assets::library().promoSecond);
         }
         EXPECT_EQ(getSetting("Reklam"), row.storedAfter);
-        auto logged = traced("log");
-        ASSERT_FALSE(logged.empty());
-        EXPECT_EQ(field(logged.back(), "line"), row.logged);
+        EXPECT_EQ(lastCreationLogged(), row.logged);
     }
     create();
     EXPECT_FALSE(shown()) << "the cycle starts again";
@@ -79,7 +86,7 @@ TEST_F(PromotionTest, StoredValuesOutsideTheCycleRejoinIt) {
         EXPECT_EQ(shown(), row.shown);
         EXPECT_EQ(ReklamScript::hangiReklam, row.game);
         EXPECT_EQ(getSetting("Reklam"), row.storedAfter);
-        EXPECT_EQ(field(traced("log").back(), "line"), row.logged);
+        EXPECT_EQ(lastCreationLogged(), row.logged);
     }
 }
 
@@ -107,6 +114,18 @@ TEST_F(PromotionTest, ThePictureOpensTheStorePageOfTheGameShown) {
     ASSERT_EQ(urls.size(), 2u);
     EXPECT_EQ(field(urls[0], "url"), "https://store.example.com/apps/stacking-cups");
     EXPECT_EQ(field(urls[1], "url"), "https://store.example.com/apps/marble-run");
+}
+
+TEST(PromotionCycle, TwoCopiesCreatingTheirScenesAtOnceLoseNoStep) {
+    int lost = 0;
+    for (int round = 0; round < 40; ++round) {
+        std::string stored = twoCopiesAtOnce(
+            scratch("promotion-copies-" + std::to_string(round)),
+            [](engine::Engine& game) { return game.loadNow(0) && game.loadNow(0); },
+            [](engine::Engine& game) { game.scenes().add("panel", [] { scenes::addPromotionPanel(); }); });
+        lost += stored.find("Reklam 4\n") == std::string::npos;
+    }
+    EXPECT_EQ(lost, 0) << "rounds in which a copy undid the other's step";
 }
 
 }  // namespace
