@@ -1,7 +1,7 @@
 // blocktower: the command line, then the game, windowed or headless.
-#include "engine/core/options.h"
-#include "engine/core/runner.h"
-#include "engine/core/stop_signals.h"
+#include "engine/core/io/options.h"
+#include "engine/core/runner/runner.h"
+#include "engine/core/runner/stop_signals.h"
 #include "scenes/scene_list.h"
 
 #ifdef __EMSCRIPTEN__

@@ -1,6 +1,6 @@
 // One settings write as the game makes it when a match ends (the file read, changed and
 // written whole, synced and renamed over the old one), and one read as the menu makes it.
-#include "engine/core/settings_store.h"
+#include "engine/core/io/settings_store.h"
 
 #include <benchmark/benchmark.h>
 

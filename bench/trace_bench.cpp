@@ -1,6 +1,6 @@
 // Writing the trace: a match's worth of text events with Turkish letters, every string
 // checked for well-formed UTF-8 on the way.
-#include "engine/core/trace.h"
+#include "engine/core/io/trace.h"
 
 #include <benchmark/benchmark.h>
 

@@ -54,7 +54,7 @@ file(GLOB bt_page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
 function(bt_web_game target)
   # Only the script reader throws, and it catches its own errors before they leave it; the
   # rest, the frame loop above all, is built without exception support.
-  set_source_files_properties(${CMAKE_SOURCE_DIR}/engine/core/script.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/engine/core/io/script.cpp PROPERTIES COMPILE_OPTIONS -fexceptions)
   target_link_options(${target} PRIVATE -fexceptions)
   set_target_properties(${target} PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${bt_linked})
   # The renderer draws with WebGL2's own features only, so the browser is not asked for

@@ -1,7 +1,7 @@
 #pragma once
 // The game's engine in this process, headless with seed 1, every scene of the game
 // registered and its data kept apart from a player's.
-#include "engine/core/engine.h"
+#include "engine/core/loop/engine.h"
 #include "scenes/scene_list.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 #pragma once
 // The real game in this process, headless at 60 frames a second, with the classic
 // scenes' class-wide state at its process-start values before each test.
-#include "engine/core/engine.h"
+#include "engine/core/loop/engine.h"
 #include "game/classic/kuphareket2.h"
 #include "game/classic/tekraroyna.h"
 #include "game/free/anladimbutonu.h"

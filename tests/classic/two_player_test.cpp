@@ -3,7 +3,7 @@
 // tower falls loses; each seat's wins are stored.
 #include "classic_fixture.h"
 
-#include "engine/core/engine.h"
+#include "engine/core/loop/engine.h"
 #include "platform/settings.h"
 
 namespace bt::testing {

@@ -1,5 +1,5 @@
 #include "tests/support/engine_test.h"
-#include "engine/core/local_ads.h"
+#include "engine/core/ad_service/local_ads.h"
 #include "platform/ads.h"
 
 namespace bt::testing {

@@ -1,6 +1,6 @@
 // Sprites and sound clips are made on first use, once, and only where they can be
 // shown or heard; none and unknown ids read as none.
-#include "engine/core/asset_registry.h"
+#include "engine/core/assets/asset_registry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The frame builder on its own: only what is active in the scene is drawn, the outline
 // goes with its object, immediate-mode drawings come last with lower orders over higher
 // ones, and a fading copy stays in the frame for its seconds only.
-#include "engine/core/asset_registry.h"
-#include "engine/core/frame_builder.h"
-#include "engine/core/screen_layout.h"
+#include "engine/core/assets/asset_registry.h"
+#include "engine/core/looks/frame_builder.h"
+#include "engine/core/layout/screen_layout.h"
 #include "engine/render/frame.h"
 #include "room_test.h"
 

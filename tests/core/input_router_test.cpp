@@ -1,9 +1,9 @@
 // The input router on its own: a widget's release goes to the widget its press began on
 // and clicks only over it, a tap on the scene presses and releases the object seen there,
 // and a key counts only in the scene it went down in.
-#include "engine/core/input_router.h"
-#include "engine/core/scene_list.h"
-#include "engine/core/screen_layout.h"
+#include "engine/core/input/input_router.h"
+#include "engine/core/scene_list/scene_list.h"
+#include "engine/core/layout/screen_layout.h"
 #include "platform/behaviour_access.h"
 #include "room_test.h"
 

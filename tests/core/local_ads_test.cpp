@@ -1,6 +1,6 @@
 // The local ad service on its own, driven by a stand-in clock and trace: what a covering
 // interstitial does to presses, and what the terms of a run change.
-#include "engine/core/local_ads.h"
+#include "engine/core/ad_service/local_ads.h"
 #include "tests/support/scratch.h"
 #include "tests/support/trace_reader.h"
 

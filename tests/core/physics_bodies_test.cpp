@@ -1,7 +1,7 @@
 // The physics bodies on their own: a body is in the physics world while its object is
 // active (its parents too) and not removed, poses come back to the objects after each
 // step, and a contact reaches the behaviours once, after the step.
-#include "engine/core/physics_bodies.h"
+#include "engine/core/bodies/physics_bodies.h"
 #include "platform/behaviour_access.h"
 #include "room_test.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/screen_layout.h"
+#include "engine/core/layout/screen_layout.h"
 #include "engine/render/frame.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/phone_screen.h"

@@ -1,12 +1,12 @@
 #pragma once
 // One room of the engine built on its own, over a world, a clock and the rooms that serve
 // the whole run (its trace in a scratch folder of the test's own), with no engine around it.
-#include "engine/core/local_ads.h"
-#include "engine/core/run_flags.h"
-#include "engine/core/settings.h"
-#include "engine/core/settings_disk.h"
-#include "engine/core/trace_log.h"
-#include "engine/core/world.h"
+#include "engine/core/ad_service/local_ads.h"
+#include "engine/core/services/run_flags.h"
+#include "engine/core/services/settings.h"
+#include "engine/core/io/settings_disk.h"
+#include "engine/core/services/trace_log.h"
+#include "engine/core/world/world.h"
 #include "tests/support/scratch.h"
 #include "tests/support/trace_reader.h"
 

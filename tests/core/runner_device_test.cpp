@@ -1,7 +1,7 @@
 // The run over a window from a backend, here a stand-in: the window's input reaches the
 // scene, a hidden window stands game time still, closing it ends the run, and a window
 // that cannot draw is let go before the first frame and the run plays on headless.
-#include "engine/core/runner.h"
+#include "engine/core/runner/runner.h"
 #include "platform/behaviour.h"
 #include "platform/content.h"
 #include "platform/objects.h"

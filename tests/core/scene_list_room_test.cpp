@@ -1,8 +1,8 @@
 // The scene list on its own: a load asked for is due once, at the frame's end, the last
 // asked winning; an unknown scene is told and asks nothing; a background load is due only
 // when it is done and allowed, and a scene entered meanwhile ends it.
-#include "engine/core/scene_list.h"
-#include "engine/core/scene_load.h"
+#include "engine/core/scene_list/scene_list.h"
+#include "engine/core/scene_list/scene_load.h"
 #include "room_test.h"
 
 namespace bt::testing {

@@ -1,7 +1,7 @@
 // The screen layout on its own: the interface scales with the screen from the reference
 // 1280 x 720, a widget sits by its anchor and pivot, an object that is no widget reads as
 // its parent's rectangle, and the covered edges keep widgets clear but not a backdrop.
-#include "engine/core/screen_layout.h"
+#include "engine/core/layout/screen_layout.h"
 #include "room_test.h"
 
 namespace bt::testing {

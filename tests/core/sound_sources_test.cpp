@@ -1,7 +1,7 @@
 // Sound sources on their own: the state kept on the object, what the speaker is asked to
 // do, and what the trace records (play, pause and volume; a stop only where the game asks).
-#include "engine/core/asset_registry.h"
-#include "engine/core/sound_sources.h"
+#include "engine/core/assets/asset_registry.h"
+#include "engine/core/sound/sound_sources.h"
 #include "room_test.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // A behaviour of the game run against a stand-in: a world and a clock handed in as the
 // context, no engine, trace, bodies or screen. Its calls on the rooms it has act on
 // them; nothing else is needed for it to play its part.
-#include "engine/core/context.h"
+#include "engine/core/context/context.h"
 #include "game/bomb/puan_artisi.h"
 #include "game/bomb/yeni_oyun_pc_scripti.h"
 #include "platform/content.h"

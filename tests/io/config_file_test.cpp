@@ -1,4 +1,4 @@
-#include "engine/core/config_file.h"
+#include "engine/core/io/config_file.h"
 
 #include <gtest/gtest.h>
 #include <regex>

@@ -1,4 +1,4 @@
-#include "engine/core/options.h"
+#include "engine/core/io/options.h"
 
 #include <gtest/gtest.h>
 #include <vector>

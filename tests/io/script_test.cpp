@@ -1,4 +1,4 @@
-#include "engine/core/script.h"
+#include "engine/core/io/script.h"
 
 #include <gtest/gtest.h>
 

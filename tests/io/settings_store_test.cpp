@@ -1,4 +1,4 @@
-#include "engine/core/settings_store.h"
+#include "engine/core/io/settings_store.h"
 
 #include <chrono>
 #include <csignal>

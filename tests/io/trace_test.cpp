@@ -1,4 +1,4 @@
-#include "engine/core/trace.h"
+#include "engine/core/io/trace.h"
 
 #include <gtest/gtest.h>
 #include <limits>

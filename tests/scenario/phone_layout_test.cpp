@@ -3,7 +3,7 @@
 // none overlaps another, the bomb match's interface stays clear of itself and of the
 // tower, texts fit, nothing lies under a notch, and the keys are named only once a key
 // was pressed.
-#include "engine/core/screen_layout.h"
+#include "engine/core/layout/screen_layout.h"
 #include "engine/render/text_raster.h"
 #include "game/bomb/yeni_oyun_pc_scripti.h"
 #include "game/classic/tekraroyna.h"

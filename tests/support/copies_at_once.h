@@ -1,7 +1,7 @@
 #pragma once
 // Two copies of the game on one data folder, as forked processes with an engine each:
 // both start, wait for each other, then play at the same moment.
-#include "engine/core/engine.h"
+#include "engine/core/loop/engine.h"
 
 #include <gtest/gtest.h>
 

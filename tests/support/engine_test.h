@@ -2,7 +2,7 @@
 // The engine in this process, headless at 60 frames a second, with its data and trace in
 // a scratch folder of the test's own. Scenes are built by the test or taken from the
 // game's list; player input is pushed in and the trace read back.
-#include "engine/core/engine.h"
+#include "engine/core/loop/engine.h"
 #include "platform/content.h"
 #include "tests/support/scratch.h"
 #include "tests/support/trace_reader.h"

@@ -1,4 +1,4 @@
-#include "engine/core/asset_registry.h"
+#include "engine/core/assets/asset_registry.h"
 #include "scenes/assets/pictures.h"
 #include "scenes/languages/language.h"
 

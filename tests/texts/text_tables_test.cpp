@@ -1,6 +1,6 @@
 // The languages' text tables: lookup by language number and key, the fallback for what a
 // table lacks, the shipped tables complete, and the command line's choice among them.
-#include "engine/core/text_tables.h"
+#include "engine/core/assets/text_tables.h"
 #include "platform/content.h"
 #include "platform/texts.h"
 #include "scenes/languages/language.h"

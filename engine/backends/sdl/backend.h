@@ -3,7 +3,7 @@
 // window with its OpenGL context, renderer and font, the mixer when the sound device
 // opens, SDL's events as the game's input, and web links. Where no window or no drawing
 // can be had, the run is told why and goes on headless; without a sound device, muted.
-#include "engine/core/device.h"
+#include "engine/core/runner/device.h"
 
 namespace bt::sdl {
 

@@ -2,9 +2,9 @@
 
 #include "engine/backends/sdl/backend.h"
 #include "engine/backends/web/browser_storage.h"
-#include "engine/core/engine.h"
-#include "engine/core/runner.h"
-#include "engine/core/screen_layout.h"
+#include "engine/core/loop/engine.h"
+#include "engine/core/runner/runner.h"
+#include "engine/core/layout/screen_layout.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>

@@ -1,6 +1,6 @@
 #pragma once
 // The game in a web page: the browser owns the loop and calls one frame per display refresh.
-#include "engine/core/options.h"
+#include "engine/core/io/options.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A page's files live in memory; the folder the page keeps in the browser's database
 // (IndexedDB) reaches it only when pushed there.
-#include "engine/core/settings_disk.h"
+#include "engine/core/io/settings_disk.h"
 
 namespace bt::web {
 
