@@ -352,6 +352,27 @@ def two_players(browser, url, shots):
         game.play(0.5)
     browser.screenshot(os.path.join(shots, "two-players-2400x1080.png"))
 
+    # The classic match between two: the third mode button, then player 1's push hands the
+    # sign to player 2.
+    game.open("trace=1&scene=klasikmenu")
+    menu = game.wait_event(WAIT, "classic menu", "scene", name="klasikmenu")
+    game.play(1, since=menu[-1]["t"] if menu else None)
+    game.tap(400, 232)  # "İki Oyuncu", between the other two modes
+    match = game.wait_event(WAIT, "classic match", "scene", name="2kisioyunekrani")
+    check(bool(match), "a tap on İki Oyuncu in the classic menu loads the classic match")
+    game.play(1, since=match[-1]["t"] if match else None)
+    game.tap(127, 139)  # "Anladım!"
+    game.play(0.5)
+    turns = len(game.events("text", object="scoretext", text="Sıra 2. Oyuncuda"))
+    game.tap(455, 200)  # just right of the tower: its nearest block
+    game.frames(2)
+    browser.touch("touchStart", [(2, 110, 316)])  # the push to the right, held
+    turn = game.wait_event(WAIT, "the classic hand-over", "text", more_than=turns, object="scoretext",
+                           text="Sıra 2. Oyuncuda")
+    browser.touch("touchEnd", [])
+    check(bool(turn), "in the classic match for two, player 1's block on the ground hands the sign to player 2")
+    browser.screenshot(os.path.join(shots, "two-players-classic-2400x1080.png"))
+
 
 def run(browser, url, shots, measure, site):
     game = Game(browser, url)
