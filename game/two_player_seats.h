@@ -13,6 +13,10 @@ inline constexpr int kKoltukSayisi = 2;
 
 // Each player's colour, on the turn banner and on their score.
 inline constexpr std::array<Colour, kKoltukSayisi> koltukRengi{Colour{0.32f, 0.62f, 1, 1}, Colour{1, 0.55f, 0.18f, 1}};
+// The same colours as ink on a light face (the bomb match's banner, the classic turn
+// sign), deep enough to read there.
+inline constexpr std::array<Colour, kKoltukSayisi> koltukMurekkebi{Colour{0.1f, 0.32f, 0.75f, 1},
+                                                                   Colour{0.66f, 0.26f, 0, 1}};
 
 // The settings that count each seat's wins, one pair per kind of match.
 inline constexpr std::array<std::string_view, kKoltukSayisi> bombaGalibiyetleri{"BombaOyuncu1Galibiyet",

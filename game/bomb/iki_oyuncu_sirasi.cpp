@@ -28,7 +28,7 @@ void YeniOyunPcScripti::ikiOyuncuHazirla() {
     KoltukSkoru = {};
     for (int k = 0; k < kKoltukSayisi; ++k) setWidgetText(KoltukSkorText[static_cast<std::size_t>(k)], "0");
     SiraSizdeString = text(dil, koltukYazisi("turn", 0));
-    setTextColour(BildirimText, koltukRengi[0]);
+    setTextColour(BildirimText, koltukMurekkebi[0]);
 }
 
 // The landing's block is the turn's: it scores for the seat that holds it. The next seat
@@ -49,7 +49,7 @@ Routine YeniOyunPcScripti::SiraDegisimi() {
     setWidgetText(BildirimText, "");
     co_await waitSeconds(0.2);
     SiraKimde = static_cast<std::int32_t>(siradaki);
-    setTextColour(BildirimText, koltukRengi[siradaki]);
+    setTextColour(BildirimText, koltukMurekkebi[siradaki]);
     setWidgetText(BildirimText, text(dil, koltukYazisi("turn", SiraKimde)));
     playSound(siraSes);
     setActive(AceleEtPanel, false);
@@ -67,7 +67,7 @@ void YeniOyunPcScripti::koltugaDon() {
 
 void YeniOyunPcScripti::koltukKazandi(int koltuk) {
     auto k = static_cast<std::size_t>(koltuk);
-    setTextColour(BildirimText, koltukRengi[k]);
+    setTextColour(BildirimText, koltukMurekkebi[k]);
     setWidgetText(BildirimText, text(dil, koltukYazisi("wins", koltuk)));
     playSound(kazandinizSes);
     galibiyetSay(bombaGalibiyetleri[k]);

@@ -18,7 +18,7 @@ int klasikOynayanKoltuk() {
 void klasikKazananiYaz(int kazanan) {
     auto k = static_cast<std::size_t>(kazanan);
     ObjectRef tabela = findObject("scoretext");
-    setTextColour(tabela, koltukRengi[k]);
+    setTextColour(tabela, koltukMurekkebi[k]);
     setWidgetText(tabela, text(tekraroyna::dil, koltukYazisi("wins", kazanan)));
     galibiyetSay(klasikGalibiyetleri[k]);
 }

@@ -107,7 +107,7 @@ void kuphareket2::sirasizde() {
     ObjectRef tabela = findObject("scoretext");
     if (T::ikioyuncu == 1) {
         auto koltuk = static_cast<std::size_t>(T::sirakimde);
-        setTextColour(tabela, koltukRengi[koltuk]);
+        setTextColour(tabela, koltukMurekkebi[koltuk]);
         setWidgetText(tabela, text(T::dil, koltukYazisi("turn", T::sirakimde)));
     } else {
         setWidgetText(tabela, sirasizdestring);

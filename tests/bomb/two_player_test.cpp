@@ -18,8 +18,8 @@ namespace {
 
 constexpr double slack = 2 * frame;
 
-const std::string seat1Colour = "[0.32,0.62,1,1]";
-const std::string seat2Colour = "[1,0.55,0.18,1]";
+const std::string seat1Colour = "[0.1,0.32,0.75,1]";
+const std::string seat2Colour = "[0.66,0.26,0,1]";
 
 // The menu's two-player button, with the shortest match length.
 std::string startTwoPlayerMatch() {

@@ -28,7 +28,7 @@ protected:
 
 constexpr Vec3 awayLeft{4, 1, -4}, awayRight{-4, 1, 4};
 constexpr Vec3 inTheBalanceVolume{5, 1.5f, 5};
-const std::string seatColour[] = {"[0.32,0.62,1,1]", "[1,0.55,0.18,1]"};
+const std::string seatColour[] = {"[0.1,0.32,0.75,1]", "[0.66,0.26,0,1]"};
 
 struct Language {
     int dil;

@@ -1,5 +1,6 @@
 // Texts on the result cards and the classic turn sign read at a glance: each ink stands
 // at least 4.5:1 against the opaque face it is drawn on (relative luminance, sRGB).
+#include "game/two_player_seats.h"
 #include "scenes/widget_kit.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,10 @@ TEST(ReadableText, InkAgainstItsFace) {
         {"Play Again on the dialog", palette::darkText, palette::cream},
         {"Play Again on the bomb match's card", palette::darkText, palette::replay},
         {"turn sign", palette::signInk, palette::signBoard},
+        {"player 1 on the bomb match's banner", koltukMurekkebi[0], colours::white},
+        {"player 2 on the bomb match's banner", koltukMurekkebi[1], colours::white},
+        {"player 1 on the turn sign", koltukMurekkebi[0], palette::signBoard},
+        {"player 2 on the turn sign", koltukMurekkebi[1], palette::signBoard},
     };
     for (const Case& c : cases) {
         EXPECT_GE(contrast(c.ink, c.face), 4.5) << c.what;
