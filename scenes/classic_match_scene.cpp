@@ -6,7 +6,7 @@
 #include "game/classic/ilerihareket2.h"
 #include "game/classic/kuphareket2.h"
 #include "game/classic/tekraroyna.h"
-#include "game/free/anladimbutonu.h"
+#include "game/classic/anladimbutonu.h"
 #include "game/kayma_sesi.h"
 #include "platform/system.h"
 #include "platform/transforms.h"

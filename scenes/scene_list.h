@@ -1,6 +1,6 @@
 #pragma once
 // The game's scenes, in their list order, and the test scene after them.
-#include "scenes/languages/language.h"
+#include "scenes/assets/language.h"
 
 #include <vector>
 

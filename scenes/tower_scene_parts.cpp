@@ -1,7 +1,7 @@
 #include "scenes/tower_scene_parts.h"
 
 #include "game/classic/tekraroyna.h"
-#include "game/free/anladimbutonu.h"
+#include "game/classic/anladimbutonu.h"
 #include "game/free/butonsag.h"
 #include "game/free/butonsol.h"
 #include "game/free/dengekontrolu.h"

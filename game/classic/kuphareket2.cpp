@@ -1,7 +1,7 @@
 #include "game/classic/kuphareket2.h"
 
 #include "game/classic/tekraroyna.h"
-#include "game/free/anladimbutonu.h"
+#include "game/classic/anladimbutonu.h"
 #include "game/two_player_seats.h"
 #include "game/tower_floors.h"
 #include "platform/log.h"

@@ -2,7 +2,7 @@
 // The pictures and sounds every scene may use, registered once at start-up. They are
 // drawn or synthesised only when something first shows or plays them.
 #include "platform/content.h"
-#include "scenes/languages/language.h"
+#include "scenes/assets/language.h"
 
 #include <vector>
 

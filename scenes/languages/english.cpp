@@ -1,6 +1,6 @@
 // English: the language of a system whose own the game does not speak.
 #include "scenes/assets/picture_canvas.h"
-#include "scenes/languages/language.h"
+#include "scenes/assets/language.h"
 
 #include <algorithm>
 

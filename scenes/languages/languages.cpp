@@ -1,4 +1,4 @@
-#include "scenes/languages/language.h"
+#include "scenes/assets/language.h"
 
 namespace bt::scenes {
 

@@ -1,6 +1,6 @@
 // Turkish: the game's first language, the one the scenes lay their captions out in.
 #include "scenes/assets/picture_canvas.h"
-#include "scenes/languages/language.h"
+#include "scenes/assets/language.h"
 
 #include <numbers>
 

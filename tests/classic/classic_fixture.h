@@ -4,7 +4,7 @@
 #include "engine/core/loop/engine.h"
 #include "game/classic/kuphareket2.h"
 #include "game/classic/tekraroyna.h"
-#include "game/free/anladimbutonu.h"
+#include "game/classic/anladimbutonu.h"
 #include "game/free/butonsol.h"
 #include "platform/rendering.h"
 #include "platform/transforms.h"

@@ -1,7 +1,7 @@
 // The script player: actions go to the input router when the frame's clock reaches them,
 // in the script's order; screenshots and the quit are handed back to the run, and a dump
 // writes the object to the trace (or says it is not there).
-#include "engine/core/input/script_player.h"
+#include "engine/core/script/script_player.h"
 #include "platform/behaviour.h"
 #include "platform/objects.h"
 #include "tests/support/engine_test.h"

@@ -2,6 +2,7 @@
 // context, no engine, trace, bodies or screen. Its calls on the rooms it has act on
 // them; nothing else is needed for it to play its part.
 #include "engine/core/context/context.h"
+#include "engine/core/world/world.h"
 #include "game/bomb/puan_artisi.h"
 #include "game/bomb/yeni_oyun_pc_scripti.h"
 #include "platform/content.h"

@@ -3,8 +3,9 @@
 // game and ui share in shared/, which both may include. game and ui never include each
 // other; a behaviour includes an ads header, never its code; the engine never sees the
 // game; the platform sees only itself and the standard library; the engine's core sees
-// neither SDL nor the browser, nor the backends built on them. Tests and benchmarks may
-// include anything.
+// neither SDL nor the browser, nor the backends built on them. Folders stack as floors:
+// no folder includes one that leads back to it, directly or through others. Tests and
+// benchmarks may include anything.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -102,26 +103,78 @@ std::vector<Include> includesOf(const fs::path& root, const fs::path& file) {
     return found;
 }
 
-std::vector<std::string> faultsUnder(const fs::path& root) {
-    std::vector<std::string> faults;
+std::vector<Include> everyInclude(const fs::path& root) {
+    std::vector<Include> all;
     for (const auto& layer : checkedLayers) {
         if (!fs::exists(root / layer)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root / layer)) {
             const auto ext = entry.path().extension();
             if (ext != ".h" && ext != ".cpp") continue;
-            for (const Include& inc : includesOf(root, entry.path()))
-                if (std::string why = fault(inc); !why.empty())
-                    faults.push_back(inc.from + ":" + std::to_string(inc.line) + " includes " + inc.target + ": " + why);
+            for (Include& inc : includesOf(root, entry.path())) all.push_back(std::move(inc));
         }
     }
+    return all;
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
+// Each include from one folder into another that leads back to the first, directly or
+// through other folders: an arrow that runs back up.
+std::vector<std::string> loopsAmongFolders(const std::vector<Include>& includes) {
+    std::map<std::string, std::set<std::string>> arrows;
+    std::map<std::pair<std::string, std::string>, const Include*> example;
+    for (const Include& inc : includes) {
+        if (!inc.quoted || !checkedLayers.contains(layerOf(inc.target))) continue;
+        const std::string from = folderOf(inc.from), to = folderOf(inc.target);
+        if (from == to) continue;
+        arrows[from].insert(to);
+        example.try_emplace({from, to}, &inc);
+    }
+    auto reaches = [&](const std::string& start, const std::string& goal) {
+        std::set<std::string> seen{start};
+        std::vector<std::string> open{start};
+        while (!open.empty()) {
+            const std::string at = open.back();
+            open.pop_back();
+            if (at == goal) return true;
+            for (const std::string& next : arrows[at])
+                if (seen.insert(next).second) open.push_back(next);
+        }
+        return false;
+    };
+    std::vector<std::string> loops;
+    for (const auto& [pair, inc] : example)
+        if (reaches(pair.second, pair.first))
+            loops.push_back(inc->from + ":" + std::to_string(inc->line) + " includes " + inc->target + ": " + pair.second +
+                            " leads back to " + pair.first);
+    return loops;
+}
+
+std::vector<std::string> faultsUnder(const fs::path& root) {
+    std::vector<std::string> faults;
+    for (const Include& inc : everyInclude(root))
+        if (std::string why = fault(inc); !why.empty())
+            faults.push_back(inc.from + ":" + std::to_string(inc.line) + " includes " + inc.target + ": " + why);
     return faults;
+}
+
+std::string listed(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& l : lines) text += "\n  " + l;
+    return text;
 }
 
 TEST(Layers, EveryIncludeKeepsToTheLayers) {
     const auto faults = faultsUnder(BT_SOURCE_DIR);
-    std::string listed;
-    for (const auto& f : faults) listed += "\n  " + f;
-    EXPECT_TRUE(faults.empty()) << "includes across the layers:" << listed;
+    EXPECT_TRUE(faults.empty()) << "includes across the layers:" << listed(faults);
+}
+
+TEST(Layers, NoFolderLeadsBackToItself) {
+    const auto loops = loopsAmongFolders(everyInclude(BT_SOURCE_DIR));
+    EXPECT_TRUE(loops.empty()) << "includes that run back up:" << listed(loops);
 }
 
 // The rules themselves, on a small tree that breaks each of them once.
@@ -171,6 +224,31 @@ TEST(Layers, EachForbiddenArrowIsFound) {
     };
     std::set<std::string> got(faults.begin(), faults.end());
     EXPECT_EQ(got, std::set<std::string>(expected.begin(), expected.end()));
+}
+
+// A loop through three folders is found at each of its arrows; a folder that only leads
+// into the loop, and a file's include of its own folder, are not.
+TEST(Layers, EachArrowOfALoopIsFound) {
+    const fs::path root = fs::temp_directory_path() / ("bt-loops-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(root);
+    auto write = [&](const std::string& path, const std::string& text) {
+        fs::create_directories((root / path).parent_path());
+        std::ofstream(root / path) << text;
+    };
+    write("platform/p.h", "#include <vector>\n");
+    write("engine/core/x/x.h", "#include \"engine/core/y/y.h\"\n");
+    write("engine/core/y/y.h", "#include \"platform/p.h\"\n");
+    write("engine/core/y/y.cpp", "#include \"engine/core/y/y.h\"\n#include \"engine/core/z/z.h\"\n");
+    write("engine/core/z/z.h", "#include \"platform/p.h\"\n#include \"engine/core/x/x.h\"\n");
+    write("engine/core/w/w.h", "#include \"engine/core/x/x.h\"\n#include \"platform/p.h\"\n");
+    const auto loops = loopsAmongFolders(everyInclude(root));
+    fs::remove_all(root);
+    const std::set<std::string> expected = {
+        "engine/core/x/x.h:1 includes engine/core/y/y.h: engine/core/y leads back to engine/core/x",
+        "engine/core/y/y.cpp:2 includes engine/core/z/z.h: engine/core/z leads back to engine/core/y",
+        "engine/core/z/z.h:2 includes engine/core/x/x.h: engine/core/x leads back to engine/core/z",
+    };
+    EXPECT_EQ(std::set<std::string>(loops.begin(), loops.end()), expected);
 }
 
 }  // namespace

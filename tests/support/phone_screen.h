@@ -1,7 +1,7 @@
 #pragma once
 // A screen of any size that draws nothing but keeps the last frame the engine built for
 // it, and the screen point where a world point is seen from the scene's camera.
-#include "engine/core/runner/backends.h"
+#include "engine/core/devices/backends.h"
 #include "engine/render/frame.h"
 #include "platform/rendering.h"
 #include "platform/transforms.h"

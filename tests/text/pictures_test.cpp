@@ -1,6 +1,6 @@
 #include "engine/core/assets/asset_registry.h"
 #include "scenes/assets/pictures.h"
-#include "scenes/languages/language.h"
+#include "scenes/assets/language.h"
 
 #include <gtest/gtest.h>
 

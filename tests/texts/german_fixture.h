@@ -2,7 +2,7 @@
 // A third language for the tests alone, German: a table and a flag, as a new language
 // would be added to the game.
 #include "scenes/assets/picture_canvas.h"
-#include "scenes/languages/language.h"
+#include "scenes/assets/language.h"
 
 namespace bt::testing {
 

@@ -3,7 +3,7 @@
 #include "engine/core/assets/text_tables.h"
 #include "platform/content.h"
 #include "platform/texts.h"
-#include "scenes/languages/language.h"
+#include "scenes/assets/language.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/game_run.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The speaker of a run whose audio device opened: sounds played by the mixer.
-#include "engine/core/runner/backends.h"
+#include "engine/core/devices/backends.h"
 
 namespace bt::sdl {
 

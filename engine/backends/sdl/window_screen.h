@@ -1,6 +1,6 @@
 #pragma once
 // The screen of a windowed run: frames drawn by the renderer into the window.
-#include "engine/core/runner/backends.h"
+#include "engine/core/devices/backends.h"
 
 #include <memory>
 

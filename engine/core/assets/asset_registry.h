@@ -4,7 +4,7 @@
 // it is shown or heard; a screen or speaker that shows or plays nothing never makes one.
 // Sounds can be made ahead on a worker thread while the window comes up, and the pictures
 // a frame first shows are drawn side by side.
-#include "engine/core/runner/backends.h"
+#include "engine/core/devices/backends.h"
 #include "engine/core/assets/text_tables.h"
 #include "platform/content.h"
 

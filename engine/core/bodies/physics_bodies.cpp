@@ -1,9 +1,10 @@
 #include "engine/core/bodies/physics_bodies.h"
 
-#include "engine/core/loop/behaviour_loop.h"
+#include "engine/core/world/behaviour_loop.h"
 #include "engine/core/context/context.h"
 #include "engine/core/world/glm_convert.h"
 #include "engine/physics/physics_world.h"
+#include "platform/objects.h"
 #include "platform/physics.h"
 #include "platform/transforms.h"
 
@@ -220,6 +221,29 @@ Quat rotationLookingAlong(Vec3 forward, Vec3 up, Quat current) {
 }
 
 Quat slerp(Quat from, Quat to, float t) { return fromGlm(glm::slerp(toGlm(from), toGlm(to), std::clamp(t, 0.f, 1.f))); }
+
+// Activity and copies (platform/objects.h): an object turned on or off, or a copy made,
+// brings its bodies into or out of physics.
+void setActive(ObjectRef object, bool active) {
+    const engine::Context& c = here();
+    engine::Object* o = c.object(object);
+    if (!o || o->activeSelf == active) return;
+    o->activeSelf = active;
+    c.emit("active", engine::Trace::Event().str("object", o->name).boolean("on", active));
+    if (c.bodies) c.bodies->refresh(object);
+}
+
+ObjectRef spawnCopy(ObjectRef templateObject, const Vec3& position, const Quat& rotation) {
+    const engine::Context& c = here();
+    if (!c.object(templateObject)) return {};
+    ObjectRef made = c.world->copy(templateObject);
+    c.world->setWorldPosition(made, toGlm(position));
+    c.world->setWorldRotation(made, toGlm(rotation));
+    if (engine::Object* o = c.object(made); o && o->effect) o->effect->bornAt = c.clock();
+    c.emit("spawn", engine::Trace::Event().str("object", objectName(made)));
+    if (c.bodies) c.bodies->refresh(made);
+    return made;
+}
 
 // Bodies in a sphere, explosion impulses.
 

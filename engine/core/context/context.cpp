@@ -1,7 +1,5 @@
 #include "engine/core/context/context.h"
 
-#include "engine/core/services/trace_log.h"
-
 namespace bt::engine {
 
 namespace {
@@ -14,13 +12,5 @@ const Context& here() { return *inForce; }
 
 EnterContext::EnterContext(const Context& context) : before_(inForce) { inForce = &context; }
 EnterContext::~EnterContext() { inForce = before_; }
-
-void Context::emit(std::string_view ev, const Trace::Event& fields) const {
-    if (traceLog) traceLog->emit(ev, fields);
-}
-
-void Context::log(std::string_view line) const {
-    if (traceLog) traceLog->log(line);
-}
 
 }  // namespace bt::engine

@@ -3,15 +3,18 @@
 // and scene load (and its driver for calls made between frames: registering scenes, a
 // test's own calls); a test may hand in a stand-in that has only some rooms. The platform
 // calls find what they act on here: an absent room, or no context in force at all, makes
-// them no-ops that return neutral values.
-#include "engine/core/loop/frame_clock.h"
+// them no-ops that return neutral values. The context names its rooms without depending on
+// them: its helpers that read one are defined with that room, so every room may use it.
+#include "engine/core/clock/frame_clock.h"
 #include "engine/core/io/trace.h"
-#include "engine/core/world/world.h"
+#include "platform/objects.h"
 
 #include <string_view>
 
 namespace bt::engine {
 
+struct Object;
+class World;
 class TraceLog;
 class Settings;
 class RunFlags;
@@ -40,10 +43,10 @@ struct Context {
     FrameBuilder* frames = nullptr;
     bool* quit = nullptr;  // set to ask the run to end after this frame
 
-    Object* object(ObjectRef r) const { return world ? world->get(r) : nullptr; }
+    Object* object(ObjectRef r) const;  // none without a world; defined with the world
     double clock() const { return time ? time->clock : 0; }
     std::uint64_t frame() const { return time ? time->frame : 0; }
-    // Traced and logged through the trace and log; nothing without it.
+    // Traced and logged through the trace and log; nothing without it. Defined with them.
     void emit(std::string_view ev, const Trace::Event& fields) const;
     void log(std::string_view line) const;
 };

@@ -1,6 +1,6 @@
 #include "engine/core/input/input_router.h"
 
-#include "engine/core/loop/behaviour_loop.h"
+#include "engine/core/world/behaviour_loop.h"
 #include "engine/core/context/context.h"
 #include "engine/core/ad_service/local_ads.h"
 #include "engine/core/scene_list/scene_list.h"

@@ -1,6 +1,6 @@
 #include "engine/core/io/options.h"
 
-#include "engine/core/loop/frame_time.h"
+#include "engine/core/clock/frame_time.h"
 #include "engine/portable/real_numbers.h"
 
 #include <charconv>

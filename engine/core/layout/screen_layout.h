@@ -3,7 +3,7 @@
 // corners, the scale of the interface, each widget's rectangle from its layout in
 // reference pixels and the area that takes its presses, and the camera the scene is seen
 // through.
-#include "engine/core/runner/backends.h"
+#include "engine/core/devices/backends.h"
 #include "engine/core/world/world.h"
 
 #include <glm/vec3.hpp>

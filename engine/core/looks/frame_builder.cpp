@@ -4,7 +4,9 @@
 #include "engine/core/context/context.h"
 #include "engine/core/ad_service/local_ads.h"
 #include "engine/core/layout/screen_layout.h"
+#include "engine/core/world/glm_convert.h"
 #include "engine/render/frame.h"
+#include "platform/content.h"
 #include "platform/rendering.h"
 #include "platform/widgets.h"
 
@@ -318,3 +320,15 @@ void setScrollHandleSize(ObjectRef scrollbar, float size) {
 }
 
 }  // namespace bt
+
+// The scene's light and sky, set as content (platform/content.h).
+namespace bt::content {
+
+void setLightDirection(Vec3 towards) {
+    if (engine::here().frames) engine::here().frames->setLight(engine::toGlm(towards));
+}
+void setSkyColour(Colour colour) {
+    if (engine::here().frames) engine::here().frames->setSky(colour);
+}
+
+}  // namespace bt::content

@@ -1,7 +1,7 @@
 #pragma once
 // Turns the scene into one render frame: meshes, sprites, effects, widgets, the key
 // hints, the immediate-mode drawings of this frame's draw steps, and the ads on top.
-#include "engine/core/loop/frame_clock.h"
+#include "engine/core/clock/frame_clock.h"
 #include "engine/core/world/world.h"
 
 #include <glm/vec3.hpp>

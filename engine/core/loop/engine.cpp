@@ -1,7 +1,7 @@
 #include "engine/core/loop/engine.h"
 
-#include "engine/core/loop/behaviour_loop.h"
-#include "engine/core/loop/frame_time.h"
+#include "engine/core/world/behaviour_loop.h"
+#include "engine/core/clock/frame_time.h"
 #include "platform/behaviour_access.h"
 
 #include <cstdlib>

@@ -10,10 +10,10 @@
 // frame builder, with the screen and speaker they present through. Game code reaches them as
 // the context (context.h) the engine puts in force while it runs that code.
 #include "engine/core/assets/asset_registry.h"
-#include "engine/core/runner/backends.h"
+#include "engine/core/devices/backends.h"
 #include "engine/core/context/context.h"
 #include "engine/core/looks/frame_builder.h"
-#include "engine/core/loop/frame_clock.h"
+#include "engine/core/clock/frame_clock.h"
 #include "engine/core/input/input_events.h"
 #include "engine/core/input/input_router.h"
 #include "engine/core/ad_service/local_ads.h"

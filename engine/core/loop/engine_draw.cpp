@@ -1,5 +1,5 @@
 // Drawing: every active object's draw steps run, then the frame is built and shown.
-#include "engine/core/loop/behaviour_loop.h"
+#include "engine/core/world/behaviour_loop.h"
 #include "engine/core/loop/engine.h"
 
 namespace bt::engine {

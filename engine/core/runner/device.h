@@ -2,7 +2,7 @@
 // What a run is played through besides the engine, chosen by main: the window a backend
 // opens (its screen and speaker, the player's input, the wait for the display), where the
 // program lives and where its settings are kept. A headless run needs none of the window.
-#include "engine/core/runner/backends.h"
+#include "engine/core/devices/backends.h"
 #include "engine/core/input/input_events.h"
 #include "engine/core/io/options.h"
 #include "engine/render/bitmap.h"

@@ -2,10 +2,10 @@
 
 #include "engine/core/io/config_file.h"
 #include "engine/core/loop/engine.h"
-#include "engine/core/loop/frame_time.h"
+#include "engine/core/clock/frame_time.h"
 #include "engine/core/io/output_paths.h"
 #include "engine/core/io/read_file.h"
-#include "engine/core/input/script_player.h"
+#include "engine/core/script/script_player.h"
 #include "engine/core/io/settings_store.h"
 #include "engine/core/runner/stop_signals.h"
 #include "engine/render/png.h"

@@ -3,6 +3,7 @@
 #include "engine/core/context/context.h"
 #include "engine/core/scene_list/scene_load.h"
 #include "engine/core/services/trace_log.h"
+#include "platform/content.h"
 #include "platform/scenes.h"
 
 namespace bt::engine {
@@ -73,3 +74,12 @@ std::shared_ptr<SceneLoad> loadSceneInBackground(int index) {
 }
 
 }  // namespace bt
+
+// A scene's builder, registered as content (platform/content.h).
+namespace bt::content {
+
+void registerScene(std::string name, std::function<void()> build) {
+    if (engine::here().scenes) engine::here().scenes->add(std::move(name), std::move(build));
+}
+
+}  // namespace bt::content

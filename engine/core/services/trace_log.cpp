@@ -1,5 +1,7 @@
 #include "engine/core/services/trace_log.h"
 
+#include "engine/core/context/context.h"
+
 #include <cstdio>
 
 namespace bt::engine {
@@ -18,6 +20,14 @@ void TraceLog::emit(std::string_view ev, const Trace::Event& fields) {
 void TraceLog::log(std::string_view line) {
     emit("log", Trace::Event().str("line", line));
     std::fprintf(stderr, "blocktower: %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+void Context::emit(std::string_view ev, const Trace::Event& fields) const {
+    if (traceLog) traceLog->emit(ev, fields);
+}
+
+void Context::log(std::string_view line) const {
+    if (traceLog) traceLog->log(line);
 }
 
 }  // namespace bt::engine

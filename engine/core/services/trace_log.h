@@ -2,7 +2,7 @@
 // The run's record: every observable event goes to the trace, stamped with the game clock
 // and frame, and every log line goes to the trace and to stderr.
 #include "engine/core/ad_service/ad_host.h"
-#include "engine/core/loop/frame_clock.h"
+#include "engine/core/clock/frame_clock.h"
 #include "engine/core/io/trace.h"
 
 #include <filesystem>

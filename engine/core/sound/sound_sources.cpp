@@ -1,7 +1,7 @@
 #include "engine/core/sound/sound_sources.h"
 
 #include "engine/core/assets/asset_registry.h"
-#include "engine/core/runner/backends.h"
+#include "engine/core/devices/backends.h"
 #include "engine/core/context/context.h"
 #include "engine/core/services/trace_log.h"
 #include "platform/sound.h"

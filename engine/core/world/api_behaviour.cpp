@@ -1,6 +1,7 @@
 // Behaviours as the game sees them: their routines and the behaviours of an object.
 #include "platform/behaviour_access.h"
 #include "engine/core/context/context.h"
+#include "engine/core/world/world.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-// Building scenes.
+// Building scenes: objects and their parts, and the assets they use. Scenes are registered
+// with the scene list and the light and sky set with the looks.
 #include "platform/behaviour_access.h"
 #include "engine/core/assets/asset_registry.h"
 #include "engine/core/context/context.h"
-#include "engine/core/looks/frame_builder.h"
+#include "engine/core/world/world.h"
 #include "engine/core/world/glm_convert.h"
-#include "engine/core/scene_list/scene_list.h"
 #include "platform/content.h"
 
 #include <algorithm>
@@ -17,10 +17,6 @@ using engine::toGlm;
 namespace {
 engine::Object* get(ObjectRef r) { return here().object(r); }
 }  // namespace
-
-void registerScene(std::string name, std::function<void()> build) {
-    if (here().scenes) here().scenes->add(std::move(name), std::move(build));
-}
 
 ObjectRef createObject(std::string_view name, ObjectRef parent, Vec3 localPosition, Quat localRotation) {
     if (!here().world) return {};
@@ -64,8 +60,6 @@ void addCamera(ObjectRef object, float fieldOfViewDegrees) {
     if (engine::Object* o = get(object)) o->camera = engine::CameraPart{fieldOfViewDegrees};
 }
 
-void setLightDirection(Vec3 towards) { if (here().frames) here().frames->setLight(toGlm(towards)); }
-void setSkyColour(Colour colour) { if (here().frames) here().frames->setSky(colour); }
 
 void registerTexts(std::string code, const std::vector<std::pair<std::string, std::string>>& texts, bool fallback) {
     if (!here().assets) return;

@@ -2,7 +2,6 @@
 
 #include "engine/core/context/context.h"
 #include "engine/core/world/glm_convert.h"
-#include "engine/core/bodies/physics_bodies.h"
 #include "platform/behaviour_access.h"
 #include "platform/objects.h"
 
@@ -178,10 +177,12 @@ void World::setWorldRotation(ObjectRef ref, glm::quat rotation) {
     o->localRotation = get(o->parent) ? glm::inverse(worldRotation(o->parent)) * rotation : rotation;
 }
 
+Object* Context::object(ObjectRef r) const { return world ? world->get(r) : nullptr; }
+
 }  // namespace bt::engine
 
-// Objects as the game sees them (platform/objects.h): finding, naming, tags, activity,
-// spawning and removal.
+// Objects as the game sees them (platform/objects.h): finding, naming, tags and removal;
+// activity and copies, which bring bodies in and out of physics, are set with the bodies.
 namespace bt {
 
 using engine::here;
@@ -209,27 +210,6 @@ bool hasTag(ObjectRef object, std::string_view tag) {
 bool isActive(ObjectRef object) {
     const engine::Object* o = here().object(object);
     return o && o->activeSelf;
-}
-
-void setActive(ObjectRef object, bool active) {
-    const engine::Context& c = here();
-    engine::Object* o = c.object(object);
-    if (!o || o->activeSelf == active) return;
-    o->activeSelf = active;
-    c.emit("active", engine::Trace::Event().str("object", o->name).boolean("on", active));
-    if (c.bodies) c.bodies->refresh(object);
-}
-
-ObjectRef spawnCopy(ObjectRef templateObject, const Vec3& position, const Quat& rotation) {
-    const engine::Context& c = here();
-    if (!c.object(templateObject)) return {};
-    ObjectRef made = c.world->copy(templateObject);
-    c.world->setWorldPosition(made, toGlm(position));
-    c.world->setWorldRotation(made, toGlm(rotation));
-    if (engine::Object* o = c.object(made); o && o->effect) o->effect->bornAt = c.clock();
-    c.emit("spawn", engine::Trace::Event().str("object", objectName(made)));
-    if (c.bodies) c.bodies->refresh(made);
-    return made;
 }
 
 void removeObject(ObjectRef object) {

@@ -1,4 +1,4 @@
-#include "engine/core/input/script_player.h"
+#include "engine/core/script/script_player.h"
 
 #include "engine/core/loop/engine.h"
 

@@ -1,4 +1,4 @@
-#include "game/free/anladimbutonu.h"
+#include "game/classic/anladimbutonu.h"
 
 #include "platform/objects.h"
 #include "platform/rendering.h"
