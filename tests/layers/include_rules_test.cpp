@@ -177,14 +177,24 @@ TEST(Layers, NoFolderLeadsBackToItself) {
     EXPECT_TRUE(loops.empty()) << "includes that run back up:" << listed(loops);
 }
 
-// The rules themselves, on a small tree that breaks each of them once.
-TEST(Layers, EachForbiddenArrowIsFound) {
-    const fs::path root = fs::temp_directory_path() / ("bt-layers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    fs::remove_all(root);
-    auto write = [&](const std::string& path, const std::string& text) {
+// A source tree of a few files in the temporary folder, gone with the test.
+struct SmallTree {
+    explicit SmallTree(const std::string& name)
+        : root(fs::temp_directory_path() / (name + std::to_string(::testing::UnitTest::GetInstance()->random_seed()))) {
+        fs::remove_all(root);
+    }
+    ~SmallTree() { fs::remove_all(root); }
+    void write(const std::string& path, const std::string& text) const {
         fs::create_directories((root / path).parent_path());
         std::ofstream(root / path) << text;
-    };
+    }
+    const fs::path root;
+};
+
+// The rules themselves, on a small tree that breaks each of them once.
+TEST(Layers, EachForbiddenArrowIsFound) {
+    SmallTree tree("bt-layers-");
+    auto write = [&](const std::string& path, const std::string& text) { tree.write(path, text); };
     write("platform/p.h", "#include <vector>\n#include <experimental/coroutine>\n#include \"platform/q.h\"\n");
     write("platform/q.h", "#include \"engine/core/e.h\"\n");
     write("engine/core/e.h", "#include <SDL.h>\n#include \"platform/p.h\"\n#include \"game/bomb/b.h\"\n"
@@ -200,8 +210,7 @@ TEST(Layers, EachForbiddenArrowIsFound) {
     write("ui/u.cpp", "#include \"u.h\"\n#include \"game/bomb/b.h\"\n");
     write("scenes/s.h", "#include \"game/bomb/b.h\"\n#include \"engine/render/bitmap.h\"\n#include \"app/a.h\"\n");
     write("app/a.h", "#include \"scenes/s.h\"\n#include \"engine/core/e.h\"\n");
-    const auto faults = faultsUnder(root);
-    fs::remove_all(root);
+    const auto faults = faultsUnder(tree.root);
     const std::vector<std::string> expected = {
         "engine/core/e.h:1 includes SDL.h: the engine's core includes no SDL or browser header; a backend does",
         "engine/core/e.h:3 includes game/bomb/b.h: engine may not include game",
@@ -229,20 +238,15 @@ TEST(Layers, EachForbiddenArrowIsFound) {
 // A loop through three folders is found at each of its arrows; a folder that only leads
 // into the loop, and a file's include of its own folder, are not.
 TEST(Layers, EachArrowOfALoopIsFound) {
-    const fs::path root = fs::temp_directory_path() / ("bt-loops-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    fs::remove_all(root);
-    auto write = [&](const std::string& path, const std::string& text) {
-        fs::create_directories((root / path).parent_path());
-        std::ofstream(root / path) << text;
-    };
+    SmallTree tree("bt-loops-");
+    auto write = [&](const std::string& path, const std::string& text) { tree.write(path, text); };
     write("platform/p.h", "#include <vector>\n");
     write("engine/core/x/x.h", "#include \"engine/core/y/y.h\"\n");
     write("engine/core/y/y.h", "#include \"platform/p.h\"\n");
     write("engine/core/y/y.cpp", "#include \"engine/core/y/y.h\"\n#include \"engine/core/z/z.h\"\n");
     write("engine/core/z/z.h", "#include \"platform/p.h\"\n#include \"engine/core/x/x.h\"\n");
     write("engine/core/w/w.h", "#include \"engine/core/x/x.h\"\n#include \"platform/p.h\"\n");
-    const auto loops = loopsAmongFolders(everyInclude(root));
-    fs::remove_all(root);
+    const auto loops = loopsAmongFolders(everyInclude(tree.root));
     const std::set<std::string> expected = {
         "engine/core/x/x.h:1 includes engine/core/y/y.h: engine/core/y leads back to engine/core/x",
         "engine/core/y/y.cpp:2 includes engine/core/z/z.h: engine/core/z leads back to engine/core/y",
