@@ -1,4 +1,5 @@
 // Frame cost of the tower scene under the software rasteriser, offscreen.
+#include "engine/render/antialias.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_raster.h"
 #include "engine/backends/sdl/window.h"
@@ -69,7 +70,9 @@ struct Offscreen {
     Renderer renderer;
 };
 
-std::unique_ptr<Offscreen> open(benchmark::State& state, int width, int height) {
+// Antialiased as the game chooses for this renderer, unless told.
+std::unique_ptr<Offscreen> open(benchmark::State& state, int width, int height,
+                                Antialias antialias = Antialias::Automatic) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     auto gl = std::make_unique<Offscreen>();
     std::string message;
@@ -78,6 +81,8 @@ std::unique_ptr<Offscreen> open(benchmark::State& state, int width, int height) 
         return nullptr;
     }
     if (gl->text.open(message)) gl->renderer.setTextRaster(&gl->text);
+    gl->renderer.useSamples(samplesFor(antialias, gl->window.rendererName()));
+    state.counters["samples"] = gl->renderer.samples();
     return gl;
 }
 
@@ -120,10 +125,11 @@ void timeFrames(benchmark::State& state, Offscreen& gl, Frame& frame, int width,
 // moving: one block slides a little every frame, so the shadow map is redrawn each time
 // (while everything is still, the renderer keeps it); outlined: that block carries the
 // selection outline, as a block the player pushes does.
-void towerFrame(benchmark::State& state, bool moving, bool outlined = false) {
+void towerFrame(benchmark::State& state, bool moving, bool outlined = false,
+                Antialias antialias = Antialias::Automatic) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
-    auto gl = open(state, width, height);
+    auto gl = open(state, width, height, antialias);
     if (!gl) return;
     Frame frame = towerFrame(width);
     timeFrames(state, *gl, frame, width, height, [moving, outlined](Frame& f, int) {
@@ -134,10 +140,10 @@ void towerFrame(benchmark::State& state, bool moving, bool outlined = false) {
 
 // The bomb going off beside the tower: four blasts at the dynamite sticks, replayed over
 // their whole life (fire, smoke, debris), with the blocks moving.
-void BM_ExplosionFrame(benchmark::State& state) {
+void explosionFrame(benchmark::State& state, Antialias antialias) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
-    auto gl = open(state, width, height);
+    auto gl = open(state, width, height, antialias);
     if (!gl) return;
     Frame frame = towerFrame(width);
     for (glm::vec3 stick : {glm::vec3(2.9f, 1.4f, -2.2f), glm::vec3(2.4f, 1.4f, -2.7f), glm::vec3(1.9f, 1.4f, -2.2f),
@@ -148,6 +154,7 @@ void BM_ExplosionFrame(benchmark::State& state) {
         for (std::size_t i = 5; i < f.meshes.size(); ++i) f.meshes[i].model[3].x += 0.001f;
     });
 }
+void BM_ExplosionFrame(benchmark::State& state) { explosionFrame(state, Antialias::Automatic); }
 BENCHMARK(BM_ExplosionFrame)->Args({1280, 720})->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_TowerFrameStill(benchmark::State& state) { towerFrame(state, false); }
@@ -158,6 +165,20 @@ BENCHMARK(BM_TowerFrameMoving)->Args({1280, 720})->Args({720, 1280})->Iterations
     ->Unit(benchmark::kMillisecond);
 void BM_TowerFrameMovingOutlined(benchmark::State& state) { towerFrame(state, true, true); }
 BENCHMARK(BM_TowerFrameMovingOutlined)->Args({1280, 720})->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same frames antialiased whatever draws them, as a graphics card would get them.
+void BM_ExplosionFrameAntialiased(benchmark::State& state) { explosionFrame(state, Antialias::On); }
+void BM_TowerFrameStillAntialiased(benchmark::State& state) { towerFrame(state, false, false, Antialias::On); }
+void BM_TowerFrameMovingAntialiased(benchmark::State& state) { towerFrame(state, true, false, Antialias::On); }
+void BM_TowerFrameMovingOutlinedAntialiased(benchmark::State& state) { towerFrame(state, true, true, Antialias::On); }
+BENCHMARK(BM_ExplosionFrameAntialiased)->Args({1280, 720})->Iterations(300)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TowerFrameStillAntialiased)->Args({1280, 720})->Iterations(300)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TowerFrameMovingAntialiased)->Args({1280, 720})->Iterations(300)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TowerFrameMovingOutlinedAntialiased)->Args({1280, 720})->Iterations(300)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Window, context, shaders, font and the first finished frame.
 void BM_StartUpToFirstFrame(benchmark::State& state) {

@@ -18,6 +18,9 @@ bool load(Lookup lookup, std::string& message) {
     }
     BT_GL_FUNCTIONS(BT_GL_LOAD)
 #undef BT_GL_LOAD
+#define BT_GL_LOAD_OPTIONAL(type, name) name = reinterpret_cast<type>(lookup("gl" #name));
+    BT_GL_OPTIONAL_FUNCTIONS(BT_GL_LOAD_OPTIONAL)
+#undef BT_GL_LOAD_OPTIONAL
     everyFunctionFound = true;
     return true;
 }

@@ -69,10 +69,24 @@ namespace bt::render::gl {
     X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)     \
     X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus) \
     X(PFNGLDRAWBUFFERSPROC, DrawBuffers)                       \
-    X(PFNGLREADBUFFERPROC, ReadBuffer)
+    X(PFNGLREADBUFFERPROC, ReadBuffer)                         \
+    X(PFNGLGETINTEGERVPROC, GetIntegerv)                       \
+    X(PFNGLGETERRORPROC, GetError)                             \
+    X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)             \
+    X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)       \
+    X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)             \
+    X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, RenderbufferStorageMultisample) \
+    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer) \
+    X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)               \
+    X(PFNGLGETFRAMEBUFFERATTACHMENTPARAMETERIVPROC, GetFramebufferAttachmentParameteriv)
+
+// Functions that only make things cheaper: null where the driver lacks them.
+#define BT_GL_OPTIONAL_FUNCTIONS(X) \
+    X(PFNGLINVALIDATEFRAMEBUFFERPROC, InvalidateFramebuffer)
 
 #define BT_GL_DECLARE(type, name) inline type name = nullptr;
 BT_GL_FUNCTIONS(BT_GL_DECLARE)
+BT_GL_OPTIONAL_FUNCTIONS(BT_GL_DECLARE)
 #undef BT_GL_DECLARE
 
 // Finds a function of the current context by its full name ("glViewport"); null when missing.

@@ -3,6 +3,7 @@
 #include "engine/render/effects.h"
 #include "engine/render/gl.h"
 #include "engine/render/meshes.h"
+#include "engine/render/multisample_target.h"
 #include "engine/render/outline.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/shaders.h"
@@ -35,6 +36,11 @@ struct ParticleVertex {
     glm::vec2 corner;
     glm::vec4 colour;
 };
+
+// Adds a sentence to the problems the renderer has still to tell.
+void tell(std::string& problems, const std::string& sentence) {
+    problems += (problems.empty() ? "" : "; ") + sentence;
+}
 
 void* offset(std::size_t bytes) { return reinterpret_cast<void*>(bytes); }
 
@@ -219,7 +225,7 @@ struct LaterProgram {
         if (state == State::Waiting) {
             std::string message;
             state = build(message) ? State::Ready : State::Failed;
-            if (state == State::Failed) problems += (problems.empty() ? "" : "; ") + message;
+            if (state == State::Failed) tell(problems, message + "; what needs it is not drawn");
         }
         return state == State::Ready;
     }
@@ -229,9 +235,10 @@ struct Renderer::Gpu {
     LitProgram plain, wood, flatPlain, flatWood;  // plain and wood: curved meshes, built later
     ShaderProgram sky, depth, image, particle;    // particle: built later
     OutlinePass outline;                          // built later
+    MultisampleTarget target;                     // made on the first antialiased frame
     enum Later : std::size_t { curvedPlain, curvedWood, outlines, particles, laterCount };
     std::array<LaterProgram, laterCount> later;
-    std::string problems;  // programs that failed to build since the renderer last told
+    std::string problems;  // what failed (programs, antialiasing) since the renderer last told
     struct {
         int inverseViewProjection, camera, haze, zenith;
     } skyAt{};
@@ -453,7 +460,13 @@ void Renderer::draw(const Frame& frame, int width, int height) {
     const ShadowView shadow = fitShadow(frame, aspect, shadowMapSize);
     if (shadow.any) drawShadowMap(frame, shadow);
 
-    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    std::string message;
+    const bool multisampled = samples_ > 0 && gpu_->target.bind(samples_, width, height, message);
+    if (samples_ > 0 && !multisampled) {
+        tell(gpu_->problems, message + "; drawing without antialiasing");
+        samples_ = 0;
+    }
+    if (!multisampled) gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl::Viewport(0, 0, width, height);
     gl::ClearColor(frame.clearColour.r, frame.clearColour.g, frame.clearColour.b, 1.f);
     gl::DepthMask(GL_TRUE);
@@ -476,6 +489,13 @@ void Renderer::draw(const Frame& frame, int width, int height) {
             const MeshBuffers& b = gpu_->mesh(m);
             return OutlinePass::Buffers{b.vao, b.count};
         });
+    }
+    // The flash and the interface cover whole pixels and go straight onto the screen.
+    if (multisampled && !gpu_->target.resolve(message)) {
+        tell(gpu_->problems, message + "; drawing without antialiasing");
+        samples_ = 0;
+        draw(frame, width, height);
+        return;
     }
     gl::Disable(GL_DEPTH_TEST);
     drawFlash(frame, width, height);

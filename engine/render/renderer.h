@@ -35,8 +35,16 @@ public:
     void draw(const Frame& frame, int width, int height);
 
     // What could not be drawn since the last call (a program the driver would not build
-    // when it was first needed), as a sentence for the log; empty when all is well.
+    // when it was first needed, antialiasing it would not give), as a sentence for the
+    // log; empty when all is well.
     std::string takeProblems();
+
+    // Draws the 3D scene with that many samples per pixel from the next frame on (at
+    // most what the driver gives), resolved onto the screen before the flash and the
+    // interface go on top; 0 or 1 draws straight to the screen. Where the driver cannot
+    // antialias, that is told once through takeProblems() and frames go straight on.
+    void useSamples(int samples) { samples_ = samples > 1 ? samples : 0; }
+    int samples() const { return samples_; }
 
     // Blocks until the graphics card has finished everything drawn so far (for timing).
     void finish();
@@ -81,6 +89,7 @@ private:
     ShadowCasters shadowCasters_;  // what the shadow map now holds
     bool shadowRedrawn_ = false;   // the shadow map was drawn in the last frame
     bool drawnBefore_ = false;
+    int samples_ = 0;
     std::unordered_map<TextureId, Texture> textures_;
     TextureId nextTexture_ = 1;
     TextCache textCache_;

@@ -23,6 +23,7 @@ TEST(CommandLine, BadArgumentsAreNamedWithTheUsageAndStatus2) {
         {"--scene 6x", "no scene \"6x\""},
         {"--dt 1e-300", "'--dt' needs a step in seconds from 0.001 to 0.1"},
         {"--dt 0.5", "'--dt' needs a step"},
+        {"--antialias sometimes", "'--antialias' must be auto, on or off, not 'sometimes'"},
     };
     const fs::path dir = scratch("bad-arguments");
     for (const Case& c : cases) {

@@ -27,13 +27,15 @@ TEST(Options, NoArgumentsGiveTheDefaults) {
     EXPECT_FALSE(options->seed);
     EXPECT_EQ(options->scene, "");
     EXPECT_EQ(options->lang, "");
+    EXPECT_EQ(options->antialias, render::Antialias::Automatic);
 }
 
 TEST(Options, EveryOptionIsRead) {
     std::string error;
     auto options = parse({"--headless", "--scene", "freeoyunekrani", "--seconds", "12.5", "--dt", "0.01",
                           "--seed", "4294967295", "--lang", "tr", "--data-dir", "/tmp/d", "--config", "c.conf",
-                          "--script", "s.txt", "--trace", "t.jsonl", "--screenshot", "shot.png", "--size", "1600x720", "--autoplay"},
+                          "--script", "s.txt", "--trace", "t.jsonl", "--screenshot", "shot.png", "--size", "1600x720", "--autoplay",
+                          "--antialias", "on"},
                          error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -50,8 +52,11 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_EQ(options->width, 1600);
     EXPECT_EQ(options->height, 720);
     EXPECT_TRUE(options->autoplay);
+    EXPECT_EQ(options->antialias, render::Antialias::On);
 
-    options = parse({"--frames", "0", "--dt", "0.1", "--scene", "3", "--lang", "en", "--seed", "0", "--help"}, error);
+    options = parse({"--frames", "0", "--dt", "0.1", "--scene", "3", "--lang", "en", "--seed", "0", "--help",
+                     "--antialias", "off"},
+                    error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->frames, 0);
     EXPECT_EQ(options->dt, 0.1);
@@ -59,6 +64,10 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_EQ(options->lang, "en");
     EXPECT_EQ(options->seed, 0u);
     EXPECT_TRUE(options->help);
+    EXPECT_EQ(options->antialias, render::Antialias::Off);
+    options = parse({"--antialias", "auto"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->antialias, render::Antialias::Automatic);
 }
 
 TEST(Options, BadArgumentsAreNamed) {
@@ -93,6 +102,9 @@ TEST(Options, BadArgumentsAreNamed) {
         {{"--size", "1600"}, "'--size' needs WIDTHxHEIGHT in pixels, each 64 to 8192, not '1600'"},
         {{"--size", "0x720"}, "'--size'"},
         {{"--size", "1600x720x2"}, "'--size'"},
+        {{"--antialias", "4"}, "'--antialias' must be auto, on or off, not '4'"},
+        {{"--antialias", "On"}, "'--antialias'"},
+        {{"--antialias"}, "'--antialias' needs a value"},
         {{"--seconds", "10", "--frames", "600"}, "'--seconds' and '--frames' cannot be used together"},
         {{"--headless", "--headless"}, "'--headless' is given twice"},
         {{"--seed", "1", "--seed", "2"}, "'--seed' is given twice"},
@@ -107,7 +119,7 @@ TEST(Options, BadArgumentsAreNamed) {
 TEST(Options, UsageNamesEveryOption) {
     std::string text = usage();
     for (const char* flag : {"--headless", "--scene", "--seconds", "--frames", "--dt", "--seed", "--lang",
-                             "--data-dir", "--config", "--script", "--trace", "--screenshot", "--size", "--autoplay", "--help"})
+                             "--data-dir", "--config", "--script", "--trace", "--screenshot", "--size", "--autoplay", "--antialias", "--help"})
         EXPECT_NE(text.find(flag), std::string::npos) << flag;
     EXPECT_TRUE(text.ends_with('\n'));
 }

@@ -18,6 +18,9 @@ namespace {
 constexpr int width = 160, height = 90;
 constexpr int smallWidth = 40, smallHeight = 23;
 constexpr int tolerance = 8;  // per channel, out of 255
+// Softened edges move the shrunk picture's cells along the small boxes' outlines by up
+// to about 16; a missing shadow or light would move them by 60 and more.
+constexpr int antialiasedTolerance = 24;
 const std::string goldenPath = std::string(BT_SOURCE_DIR) + "/tests/render/golden/boxes_on_plane.ppm";
 
 glm::mat4 place(glm::vec3 at, glm::vec3 size, float turnDegrees = 0) {
@@ -93,26 +96,16 @@ bool readPpm(const std::string& path, int& w, int& h, std::vector<int>& rgb) {
     return true;
 }
 
-TEST(GoldenImage, BoxesOnPlaneWithShadowsMatchTheStoredPicture) {
-    BT_OPEN_OFFSCREEN_OR_SKIP(gl, width, height);
-    const Bitmap shot = gl->draw(boxesOnPlane());
+// Compares the drawing, shrunk, with the stored picture; the drawing is kept as name.png
+// and, where they differ, its shrunk form as name_actual.ppm.
+void expectGolden(const Bitmap& shot, const std::filesystem::path& folder, const std::string& name,
+                  int allowed = tolerance) {
     ASSERT_EQ(shot.width, width);
     ASSERT_EQ(shot.height, height);
     const std::vector<int> small = shrink(shot, smallWidth, smallHeight);
-    // A rewritten picture is kept in the folder the test runs in, to be looked at; otherwise
-    // the drawing goes to the test's own scratch folder, which stays only after a failure.
-    const char* update = std::getenv("BT_UPDATE_GOLDEN");
-    const bool updating = update && std::string(update) == "1";
-    const std::filesystem::path folder = updating ? std::filesystem::current_path() : bt::testing::scratch("golden");
-    const std::string shotPath = (folder / "boxes_on_plane.png").string();
+    const std::string shotPath = (folder / (name + ".png")).string();
     std::string unsaved;
     writePng(shot, shotPath, unsaved);
-
-    if (updating) {
-        std::ofstream(goldenPath) << toPpm(small, smallWidth, smallHeight);
-        GTEST_SKIP() << "rewrote " << goldenPath << "; look at " << shotPath << " before keeping it";
-    }
-
     int w = 0, h = 0;
     std::vector<int> golden;
     ASSERT_TRUE(readPpm(goldenPath, w, h, golden)) << "cannot read " << goldenPath
@@ -123,17 +116,44 @@ TEST(GoldenImage, BoxesOnPlaneWithShadowsMatchTheStoredPicture) {
     std::size_t worstAt = 0;
     for (std::size_t i = 0; i < golden.size(); ++i) {
         const int d = std::abs(golden[i] - small[i]);
-        if (d > tolerance) ++off;
+        if (d > allowed) ++off;
         if (d > worst) {
             worst = d;
             worstAt = i / 3;
         }
     }
-    const std::string actualPath = (folder / "boxes_on_plane_actual.ppm").string();
+    const std::string actualPath = (folder / (name + "_actual.ppm")).string();
     if (off > 0) std::ofstream(actualPath) << toPpm(small, smallWidth, smallHeight);
-    EXPECT_EQ(off, 0) << off << " channels differ by more than " << tolerance << "; worst " << worst << " at ("
+    EXPECT_EQ(off, 0) << off << " channels differ by more than " << allowed << "; worst " << worst << " at ("
                       << worstAt % smallWidth << ", " << worstAt / smallWidth << "). Drawn: " << shotPath
                       << ", shrunk: " << actualPath;
+}
+
+TEST(GoldenImage, BoxesOnPlaneWithShadowsMatchTheStoredPicture) {
+    BT_OPEN_OFFSCREEN_OR_SKIP(gl, width, height);
+    const Bitmap shot = gl->draw(boxesOnPlane());
+    // A rewritten picture is kept in the folder the test runs in, to be looked at; otherwise
+    // the drawing goes to the test's own scratch folder, which stays only after a failure.
+    const char* update = std::getenv("BT_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        const std::string shotPath = (std::filesystem::current_path() / "boxes_on_plane.png").string();
+        std::string unsaved;
+        writePng(shot, shotPath, unsaved);
+        std::ofstream(goldenPath) << toPpm(shrink(shot, smallWidth, smallHeight), smallWidth, smallHeight);
+        GTEST_SKIP() << "rewrote " << goldenPath << "; look at " << shotPath << " before keeping it";
+    }
+    expectGolden(shot, bt::testing::scratch("golden"), "boxes_on_plane");
+}
+
+// Every pass (shadow map, wood, lighting, sky, interface) draws into the antialiased
+// picture as onto the screen: only edges soften, which the shrunk comparison forgives.
+TEST(GoldenImage, TheAntialiasedSceneMatchesTheStoredPictureToo) {
+    BT_OPEN_OFFSCREEN_OR_SKIP(gl, width, height);
+    gl->renderer.useSamples(4);
+    const Bitmap shot = gl->draw(boxesOnPlane());
+    EXPECT_EQ(gl->renderer.takeProblems(), "");
+    expectGolden(shot, bt::testing::scratch("golden-antialiased"), "boxes_on_plane_antialiased",
+                 antialiasedTolerance);
 }
 
 }  // namespace

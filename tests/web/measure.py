@@ -7,6 +7,8 @@ Each run starts a browser of its own; medians come with the lowest and highest v
 Several builds given are measured in turns, run by run, so a busy machine weighs on each alike.
 
 tests/web/measure.py SITE_DIR [SITE_DIR...] [--runs N] [--size WxH] [--scale S]
+A SITE_DIR may carry more of the page's address after a '?' (build-web/site?antialias=on),
+so one build can be measured in turns with itself under another choice.
 """
 import argparse
 import os
@@ -38,24 +40,24 @@ def spread(values):
     return f"{statistics.median(values):7.1f}  ({min(values):.1f} .. {max(values):.1f})"
 
 
-def visit(game):
-    game.open("lang=en&trace=1")
+def visit(game, query):
+    game.open("lang=en&trace=1" + (f"&{query}" if query else ""))
     phases = game.browser.evaluate(PHASES)
     phases["offline copy"] = game.browser.evaluate("!!(navigator.serviceWorker && navigator.serviceWorker.controller)")
     return phases
 
 
-def one_run(url, width, height, scale):
+def one_run(url, query, width, height, scale):
     browser = Browser(width, height)
     try:
         browser.screen(width, height, scale=scale, mobile=scale != 1)
         game = Game(browser, url)
-        fresh = visit(game)
+        fresh = visit(game, query)
         # A build with an offline copy serves the repeat visit from it, once it is in place.
         browser.evaluate("!document.querySelector('meta[name=blocktower-build]') || "
                          "navigator.serviceWorker.ready.then(function () { return true; })")
         browser.navigate("about:blank")  # the game closed, as a player leaving comes back later
-        repeat = visit(game)
+        repeat = visit(game, query)
         menu = game.wait_event(WAIT, "menu", "scene", index=0)
         game.play(1.5, since=menu[-1]["t"] if menu else None)  # the menu fades in
         at = lambda point: (point[0] * width // 1280, point[1] * height // 720)  # the widgets follow the screen
@@ -93,14 +95,15 @@ def main():
     width, height = (int(n) for n in args.size.split("x"))
     servers, urls = [], []
     for site in args.sites:
-        servers.append(subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve"), site, "0"],
+        folder = site.partition("?")[0]
+        servers.append(subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve"), folder, "0"],
                                         stdout=subprocess.PIPE, text=True))
         urls.append(servers[-1].stdout.readline().split()[-1])
     runs = {site: [] for site in args.sites}
     try:
         for _ in range(args.runs):
             for site, url in zip(args.sites, urls):
-                runs[site].append(one_run(url, width, height, args.scale))
+                runs[site].append(one_run(url, site.partition("?")[2], width, height, args.scale))
     finally:
         for server in servers:
             server.terminate()
@@ -109,9 +112,10 @@ def main():
         report(site, runs[site], width, height, args.scale)
 
 
-def report(site, runs, width, height, scale):
+def report(address, runs, width, height, scale):
+    site = address.partition("?")[0]
     sizes = download_sizes(site)
-    print(f"web build {site} at {width}x{height}, pixel ratio {scale:g}, {len(runs)} runs: "
+    print(f"web build {address} at {width}x{height}, pixel ratio {scale:g}, {len(runs)} runs: "
           "median (lowest .. highest)")
     for name, (raw, packed) in sizes.items():
         print(f"  {name:18} {raw / 1024:7.0f} KiB, {packed / 1024:6.0f} KiB gzip")

@@ -4,6 +4,7 @@
 #include "engine/backends/sdl/mixer_speaker.h"
 #include "engine/backends/sdl/window.h"
 #include "engine/backends/sdl/window_screen.h"
+#include "engine/render/antialias.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_raster.h"
 
@@ -47,6 +48,7 @@ public:
             tellHeadless(message);
             return false;
         }
+        antialias_ = options.antialias;
         if (!mixer_.open(message)) std::fprintf(stderr, "blocktower: %s; the game goes on muted\n", message.c_str());
         screen_ = std::make_unique<WindowScreen>(window_, renderer_);
         if (mixer_.isOpen()) speaker_ = std::make_unique<MixerSpeaker>(mixer_);
@@ -66,6 +68,7 @@ public:
         }
         if (!text_.open(message)) std::fprintf(stderr, "blocktower: %s; texts are not shown\n", message.c_str());
         renderer_.setTextRaster(&text_);
+        renderer_.useSamples(render::samplesFor(antialias_, window_.rendererName()));
         return true;
     }
 
@@ -103,6 +106,7 @@ private:
     std::unique_ptr<WindowScreen> screen_;
     std::unique_ptr<MixerSpeaker> speaker_;
     bool hidden_ = false;
+    render::Antialias antialias_ = render::Antialias::Automatic;
 };
 
 }  // namespace

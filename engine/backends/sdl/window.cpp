@@ -5,7 +5,12 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/em_js.h>
+#endif
+
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -28,6 +33,20 @@ void requestEs() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
 }
+
+#ifdef __EMSCRIPTEN__
+// A browser gives its own name for the renderer and tells the graphics card's only through
+// this extension; where it will not, its own name stands.
+EM_JS(void, browserRendererName, (char* out, int size), {
+    var gl = typeof GLctx !== 'undefined' && GLctx ? GLctx : Module.ctx;
+    var name = '';
+    if (gl) {
+        var info = gl.getExtension('WEBGL_debug_renderer_info');
+        name = gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || '';
+    }
+    stringToUTF8(String(name), out, size);
+});
+#endif
 
 }  // namespace
 
@@ -111,6 +130,18 @@ void Window::holdUntilRefresh() {
 void Window::size(int& width, int& height) const {
     width = height = 0;
     if (window_) SDL_GL_GetDrawableSize(window_, &width, &height);
+}
+
+std::string Window::rendererName() const {
+    if (!context_) return {};
+#ifdef __EMSCRIPTEN__
+    std::array<char, 256> name{};
+    browserRendererName(name.data(), static_cast<int>(name.size()));
+    return name.data();
+#else
+    const auto* name = reinterpret_cast<const char*>(gl::GetString(GL_RENDERER));
+    return name ? name : "";
+#endif
 }
 
 Bitmap Window::readPixels() const {

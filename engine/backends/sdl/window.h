@@ -52,6 +52,10 @@ public:
     // 0 x 0 while no window is open.
     void size(int& width, int& height) const;
 
+    // The graphics driver's name for what draws (a graphics card, a software rasteriser),
+    // the browser's unmasked one where it tells it; empty while no window is open.
+    std::string rendererName() const;
+
     // The drawn frame as it will appear, rows from the top, opaque; call before swap().
     // Empty while no window is open.
     Bitmap readPixels() const;

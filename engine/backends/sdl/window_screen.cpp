@@ -47,7 +47,7 @@ bool WindowScreen::present(const std::function<void(render::Frame&)>& build) {
     drawnHeight_ = h;
     renderer_.draw(*lastFrame_, w, h);
     if (const std::string problems = renderer_.takeProblems(); !problems.empty())
-        std::fprintf(stderr, "blocktower: %s; what needs it is not drawn\n", problems.c_str());
+        std::fprintf(stderr, "blocktower: %s\n", problems.c_str());
     return true;
 }
 

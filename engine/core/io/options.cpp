@@ -44,7 +44,7 @@ bool takesValue(std::string_view flag) {
     static const std::set<std::string_view> flags = {"--scene",    "--seconds", "--frames", "--dt",
                                                      "--seed",     "--lang",    "--data-dir", "--config",
                                                      "--script",   "--trace",   "--screenshot", "--size",
-                                                     "--autoplay-seats"};
+                                                     "--autoplay-seats", "--antialias"};
     return flags.contains(flag);
 }
 
@@ -121,6 +121,12 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 return fail("'--autoplay-seats' must be 1, 2 or both, not " + quoted);
             options.autoplay = options.autoplay || value != "2";
             options.autoplaySecondSeat = value != "1";
+        } else if (flag == "--antialias") {
+            if (value != "auto" && value != "on" && value != "off")
+                return fail("'--antialias' must be auto, on or off, not " + quoted);
+            options.antialias = value == "on"    ? render::Antialias::On
+                              : value == "off"   ? render::Antialias::Off
+                                                 : render::Antialias::Automatic;
         } else if (flag == "--scene") {
             options.scene = value;
         } else if (flag == "--data-dir") {
@@ -146,7 +152,7 @@ std::string usage() {
     return "usage: blocktower [--headless] [--scene NAME|INDEX] [--seconds S | --frames N] [--dt SECONDS]\n"
            "                  [--seed N] [--lang CODE] [--data-dir DIR] [--config FILE]\n"
            "                  [--script FILE] [--trace FILE] [--screenshot FILE] [--size WxH] [--autoplay]\n"
-           "                  [--autoplay-seats 1|2|both]\n"
+           "                  [--autoplay-seats 1|2|both] [--antialias auto|on|off]\n"
            "\n"
            "  --headless         run without window or sound, at a fixed step, as fast as possible\n"
            "  --scene NAME|INDEX start in this scene instead of the first\n"
@@ -165,6 +171,8 @@ std::string usage() {
            "  --size WxH         open the window at W x H pixels (default 1280x720)\n"
            "  --autoplay         let the computer play the player's side (seat 1)\n"
            "  --autoplay-seats S the seats of a two-player match it plays: 1, 2 or both\n"
+           "  --antialias A      smooth the 3D picture's edges: auto (on a graphics card, not in\n"
+           "                     software rendering), on or off\n"
            "  --help             print this text\n";
 }
 

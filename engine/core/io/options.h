@@ -1,5 +1,7 @@
 #pragma once
 // The command line of the one program, blocktower.
+#include "engine/render/antialias.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@ struct Options {
     int width = 1280, height = 720;     // the window's drawable size in pixels
     bool autoplay = false;              // the bot plays seat 1: the player's side of every match
     bool autoplaySecondSeat = false;    // the bot plays seat 2 of a two-player match
+    render::Antialias antialias = render::Antialias::Automatic;  // of the window's 3D picture
     bool help = false;                  // --help: print the usage and exit successfully
 };
 
