@@ -39,27 +39,27 @@ void MultisampleTarget::release() {
     if (colour_) gl::DeleteRenderbuffers(1, &colour_);
     if (depth_) gl::DeleteRenderbuffers(1, &depth_);
     framebuffer_ = colour_ = depth_ = 0;
-    samples_ = width_ = height_ = 0;
+    asked_ = width_ = height_ = 0;
 }
 
 bool MultisampleTarget::bind(int samples, int width, int height, std::string& message) {
-    samples = std::min(samples, largestSamples());
-    if (samples < 2) {
-        message = "the graphics driver gives no pictures with several samples per pixel";
-        return false;
-    }
-    if (framebuffer_ && samples == samples_ && width == width_ && height == height_) {
+    if (framebuffer_ && samples == asked_ && width == width_ && height == height_) {
         gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         return true;
     }
     release();
+    const int given = std::min(samples, largestSamples());
+    if (given < 2) {
+        message = "the graphics driver gives no pictures with several samples per pixel";
+        return false;
+    }
     const GLenum colourFormat = screenColourFormat();
     gl::GenRenderbuffers(1, &colour_);
     gl::BindRenderbuffer(GL_RENDERBUFFER, colour_);
-    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, colourFormat, width, height);
+    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, given, colourFormat, width, height);
     gl::GenRenderbuffers(1, &depth_);
     gl::BindRenderbuffer(GL_RENDERBUFFER, depth_);
-    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, given, GL_DEPTH_COMPONENT24, width, height);
     gl::BindRenderbuffer(GL_RENDERBUFFER, 0);
     gl::GenFramebuffers(1, &framebuffer_);
     gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -68,11 +68,11 @@ bool MultisampleTarget::bind(int samples, int width, int height, std::string& me
     if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
         release();
-        message = "the graphics driver cannot draw into a picture with " + std::to_string(samples) +
+        message = "the graphics driver cannot draw into a picture with " + std::to_string(given) +
                   " samples per pixel";
         return false;
     }
-    samples_ = samples;
+    asked_ = samples;
     width_ = width;
     height_ = height;
     resolveChecked_ = false;

@@ -31,7 +31,7 @@ private:
     void release();
 
     unsigned framebuffer_ = 0, colour_ = 0, depth_ = 0;  // 0 for none
-    int samples_ = 0, width_ = 0, height_ = 0;
+    int asked_ = 0, width_ = 0, height_ = 0;  // what the target was made for
     bool resolveChecked_ = false;
 };
 

@@ -1,7 +1,7 @@
 // The page around the game: loading bar, WebGL2 check, back button, sound, the closed
 // screen, quiet in the background, one game per browser, full screen and the offline copy;
 // and what the page's address asks for (?lang=tr|en, ?trace=1 keeps a trace in memory,
-// ?scene=NAME starts there).
+// ?scene=NAME starts there, ?antialias=auto|on|off).
 (function () {
   'use strict';
   var query = new URLSearchParams(location.search);
@@ -55,6 +55,7 @@
   if (asked === 'tr' || asked === 'en') args.push('--lang', asked);
   if (query.get('trace') === '1') args.push('--trace', '/trace.jsonl');
   if (/^[a-z0-9]+$/.test(query.get('scene') || '')) args.push('--scene', query.get('scene'));
+  if (/^(auto|on|off)$/.test(query.get('antialias') || '')) args.push('--antialias', query.get('antialias'));
 
   // The game's files, by the names the build gave them and their unpacked sizes (the build
   // writes this line).

@@ -6,7 +6,7 @@
 #include <SDL.h>
 
 #ifdef __EMSCRIPTEN__
-#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 #endif
 
 #include <algorithm>
@@ -38,11 +38,11 @@ void requestEs() {
 // A browser gives its own name for the renderer and tells the graphics card's only through
 // this extension; where it will not, its own name stands.
 EM_JS(void, browserRendererName, (char* out, int size), {
-    var gl = typeof GLctx !== 'undefined' && GLctx ? GLctx : Module.ctx;
-    var name = '';
+    var gl = typeof GLctx !== "undefined" && GLctx ? GLctx : Module.ctx;
+    var name = "";
     if (gl) {
-        var info = gl.getExtension('WEBGL_debug_renderer_info');
-        name = gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || '';
+        var info = gl.getExtension("WEBGL_debug_renderer_info");
+        name = gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || "";
     }
     stringToUTF8(String(name), out, size);
 });
