@@ -490,7 +490,8 @@ void Renderer::draw(const Frame& frame, int width, int height) {
             return OutlinePass::Buffers{b.vao, b.count};
         });
     }
-    // The flash and the interface cover whole pixels and go straight onto the screen.
+    // The flash fills the screen and the interface is laid out in whole pixels: samples
+    // would only blur them and multiply their blending, so they go straight on the screen.
     if (multisampled && !gpu_->target.resolve(message)) {
         tell(gpu_->problems, message + "; drawing without antialiasing");
         samples_ = 0;
