@@ -23,6 +23,7 @@ TEST(Window, WithoutADisplayCreateFailsWithAMessage) {
     window.size(w, h);
     EXPECT_EQ(w, 0);
     EXPECT_TRUE(window.readPixels().empty());
+    EXPECT_EQ(window.rendererName(), "");
 }
 
 void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }

@@ -66,6 +66,7 @@ int inBetweenPixels(const Bitmap& b) {
 
 TEST(Antialias, EdgesBlendIntoTheBackgroundOnlyWhenOn) {
     BT_OPEN_OFFSCREEN_OR_SKIP(gl, width, height);
+    EXPECT_NE(gl->window.rendererName(), "");  // what the automatic choice goes by
     const Bitmap plain = gl->draw(turnedSquare());
     EXPECT_EQ(inBetweenPixels(plain), 0);
     gl->renderer.useSamples(antialiasSamples);
