@@ -33,4 +33,7 @@ inline std::string koltukYazisi(std::string_view what, int koltuk) {
 // the file holds.
 void galibiyetSay(std::string_view anahtar);
 
+// Both seats' stored wins as a line for the end of a match: "Galibiyetler: 3 – 2".
+std::string galibiyetTablosu(int dil, const std::array<std::string_view, kKoltukSayisi>& anahtarlar);
+
 }  // namespace bt

@@ -35,13 +35,18 @@ void buildBombMatchEndCard(YeniOyunPcScripti& match, ObjectRef camera, Vec3 towe
     // The dimmed screen takes every press that misses the card; below the banner, which
     // keeps the winner's text the match wrote.
     ObjectRef scrim = imageWidget("MacSonuPerde", {}, {{}, {}, {}, {}, true}, {}, palette::scrim);
-    ObjectRef card = imageWidget("MacSonuKarti", scrim, placed({0.5f, 0.5f}, {0, 62}, {640, 400}), lib.panel,
+    // Two players' card is a line taller, for their wins so far.
+    const float height = IkiOyuncuModu::bomba ? 460 : 400;
+    ObjectRef card = imageWidget("MacSonuKarti", scrim, placed({0.5f, 0.5f}, {0, 62}, {640, height}), lib.panel,
                                  palette::cardSlate);
     end.kazanan = textWidget("MacSonuKazanan", card, placed({0.5f, 0}, {0, 28}, {600, 72}), "", 52, palette::lightText);
+    end.dil = language;
     if (IkiOyuncuModu::bomba) {
         // Two players: each seat's points, in its colour.
         end.macPuani = scoreRow("MacPuani", card, 150, text(language, koltukYazisi("name", 0)), koltukRengi[0]);
         end.toplamPuan = scoreRow("ToplamPuan", card, 212, text(language, koltukYazisi("name", 1)), koltukRengi[1]);
+        end.galibiyetler = textWidget("MacSonuGalibiyetler", card, placed({0.5f, 0}, {0, 278}, {560, 48}), "", 30,
+                                      palette::cream);
     } else {
         end.macPuani = scoreRow("MacPuani", card, 150, text(language, "bomb.card.match"));
         end.toplamPuan = scoreRow("ToplamPuan", card, 212, text(language, "bomb.card.total"));

@@ -200,6 +200,8 @@ dengekontrolu& buildBalanceCheck(Vec3 centre, Vec3 size, std::string_view headli
     ObjectRef headline = textWidget(headlineName, card, placed({0.5f, 0}, {0, 26}, {520, 70}), "", 48, palette::lightText);
     textWidget("SonucBaslik", card, placed({0.5f, 0}, {0, 100}, {520, 48}), caption("tower.fell"), 32,
                palette::cream);
+    // Two players' wins so far, written when a seat wins; empty in a match against the computer.
+    textWidget("SonucGalibiyetler", card, placed({0.5f, 0}, {0, 150}, {520, 40}), "", 26, palette::lightText);
     ObjectRef again = imageButton("SonucTekrar", card, placed({0.5f, 1}, {0, -28}, {300, 96}), lib.button, palette::cream);
     addBehaviour<tekraroyna>(again);
     textWidget("SonucTekrarText", again, placed({0.5f, 0.45f}, {0, 0}, {280, 64}), caption("tower.again"), 34,

@@ -1,6 +1,7 @@
 #include "game/bomb/mac_sonu_karti.h"
 
 #include "game/bomb/yeni_oyun_pc_scripti.h"
+#include "game/two_player_seats.h"
 #include "platform/objects.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
@@ -63,9 +64,11 @@ void MacSonuKarti::onFrame() {
     for (ObjectRef k : kontroller) setActive(k, false);
     setWidgetText(kazanan, widgetText(BildirimText));
     if (IkiOyuncuModu::bomba) {
-        // Two players: the rows hold each seat's points.
+        // Two players: the rows hold each seat's points, and under them the wins so far,
+        // this match's counted in the frame it ended.
         setWidgetText(macPuani, std::to_string(YeniOyunPcScripti::KoltukSkoru[0]));
         setWidgetText(toplamPuan, std::to_string(YeniOyunPcScripti::KoltukSkoru[1]));
+        setWidgetText(galibiyetler, galibiyetTablosu(dil, bombaGalibiyetleri));
     } else {
         setWidgetText(macPuani, std::to_string(YeniOyunPcScripti::Skor));
         // The match banked its points into the total in the frame it ended.

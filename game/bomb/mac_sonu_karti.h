@@ -14,6 +14,8 @@ class MacSonuKarti : public Behaviour {
 public:
     ObjectRef kart;                      // the card and the dimmed screen under it, inactive until shown
     ObjectRef kazanan, macPuani, toplamPuan;  // its text widgets
+    ObjectRef galibiyetler;              // two players: both seats' stored wins
+    int dil = 0;                         // the match's language
     ObjectRef BildirimText;              // the banner whose winner text the card repeats
     ObjectRef dinamit;                   // a dynamite stick: the blast takes it away
     ObjectRef bomba;                     // the bomb's body, where the blast starts; hidden with it

@@ -21,6 +21,7 @@ void klasikKazananiYaz(int kazanan) {
     setTextColour(tabela, koltukMurekkebi[k]);
     setWidgetText(tabela, text(tekraroyna::dil, koltukYazisi("wins", kazanan)));
     galibiyetSay(klasikGalibiyetleri[k]);
+    setWidgetText(findObject("SonucGalibiyetler"), galibiyetTablosu(tekraroyna::dil, klasikGalibiyetleri));
 }
 
 }  // namespace bt

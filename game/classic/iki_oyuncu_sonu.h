@@ -7,7 +7,8 @@ namespace bt {
 // the turn sign has sunk with the next player's name the turn is still the pusher's.
 int klasikOynayanKoltuk();
 
-// The other seat has won: its name, in its colour, on the turn sign, and its win counted.
+// The other seat has won: its name, in its colour, on the turn sign, its win counted, and
+// both seats' wins so far on the result card.
 void klasikKazananiYaz(int kazanan);
 
 }  // namespace bt

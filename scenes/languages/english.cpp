@@ -59,6 +59,7 @@ Language english() {
         {"twoPlayers.turn2", "Player 2's Turn"},
         {"twoPlayers.wins1", "Player 1 Wins!"},
         {"twoPlayers.wins2", "Player 2 Wins!"},
+        {"twoPlayers.winsSoFar", "Wins"},
         {"menu.score", "Score: "},
 
         {"bomb.hurry3", "Hurry Up! Last 3 seconds"},

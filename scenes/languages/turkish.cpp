@@ -42,6 +42,7 @@ Language turkish() {
         {"twoPlayers.turn2", "Sıra 2. Oyuncuda"},
         {"twoPlayers.wins1", "1. Oyuncu Kazandı!"},
         {"twoPlayers.wins2", "2. Oyuncu Kazandı!"},
+        {"twoPlayers.winsSoFar", "Galibiyetler"},
         {"menu.score", "Skor: "},
 
         {"bomb.hurry3", "Acele Et, Son 3 saniye"},

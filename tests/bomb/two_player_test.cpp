@@ -29,11 +29,11 @@ std::string startTwoPlayerMatch() {
 
 struct Language {
     std::string lang;
-    std::string turn1, turn2, wins1, wins2;
+    std::string turn1, turn2, wins1, wins2, winsSoFar;
 };
 const Language languages[] = {
-    {"tr", "Sıra 1. Oyuncuda", "Sıra 2. Oyuncuda", "1. Oyuncu Kazandı!", "2. Oyuncu Kazandı!"},
-    {"en", "Player 1's Turn", "Player 2's Turn", "Player 1 Wins!", "Player 2 Wins!"},
+    {"tr", "Sıra 1. Oyuncuda", "Sıra 2. Oyuncuda", "1. Oyuncu Kazandı!", "2. Oyuncu Kazandı!", "Galibiyetler"},
+    {"en", "Player 1's Turn", "Player 2's Turn", "Player 1 Wins!", "Player 2 Wins!", "Wins"},
 };
 
 // Where the rig's forward axis points about the vertical, in degrees.
@@ -150,10 +150,11 @@ TEST(BombTwoPlayers, TheForfeitAndTheBombGoWithTheSeatThatHoldsTheTurn) {
             EXPECT_EQ(storedSetting(dir, "Skor"), 30);
             EXPECT_TRUE(r.first("setting", {{"key", "ReklamAd"}}));
 
-            // The card holds each seat's points.
+            // The card holds each seat's points and both seats' wins so far, this one's included.
             EXPECT_EQ(r.textAtTime("MacSonuKazanan", 30), winner);
             EXPECT_EQ(pointsAt(r, "MacPuani", 30), idleSeat == 2 ? "5" : "0");
             EXPECT_EQ(pointsAt(r, "ToplamPuan", 30), "0");
+            EXPECT_EQ(r.textAtTime("MacSonuGalibiyetler", 30), c.winsSoFar + (idleSeat == 1 ? ": 0 – 5" : ": 1 – 4"));
         }
     }
 }

@@ -106,6 +106,8 @@ TEST_F(ClassicTwoPlayers, TheSeatWhoseTurnTheTowerFallsInLoses) {
         dropOnGround("Cube 52", inTheBalanceVolume);
         ASSERT_TRUE(runUntil([] { return T::oyunbittidurumu == 1; }, 1));
         EXPECT_EQ(widgetText(find("SonucYazisi")), languages[1].wins[c.winner]);
+        EXPECT_EQ(widgetText(find("SonucGalibiyetler")),
+                  "Wins: " + std::to_string(getSetting(winKey[0])) + " – " + std::to_string(getSetting(winKey[1])));
         EXPECT_EQ(soundPlays("kazandiniz"), plays + 1);
         EXPECT_EQ(soundPlays("kaybettiniz"), 0);
     }
