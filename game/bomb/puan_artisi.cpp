@@ -9,13 +9,21 @@
 
 namespace bt {
 
+namespace {
+// The points scored in this match: the single player's, or both seats' of two players,
+// of which only one grows at a time.
+std::int32_t macinPuanlari() {
+    return YeniOyunPcScripti::Skor + YeniOyunPcScripti::KoltukSkoru[0] + YeniOyunPcScripti::KoltukSkoru[1];
+}
+}  // namespace
+
 void PuanArtisi::onCreate() {
     yer = localPosition(yazi);
-    bilinenSkor = YeniOyunPcScripti::Skor;
+    bilinenSkor = macinPuanlari();
 }
 
 void PuanArtisi::onFrame() {
-    std::int32_t skor = YeniOyunPcScripti::Skor;
+    std::int32_t skor = macinPuanlari();
     if (skor > bilinenSkor) {
         std::string artis = "+";
         artis += std::to_string(skor - bilinenSkor);

@@ -1,5 +1,6 @@
 #pragma once
-// "+N" rising out of the score when a landed block scores, and gone a moment later.
+// "+N" rising out of the score when a landed block scores, for one player or either of
+// two, and gone a moment later.
 #include "platform/behaviour.h"
 #include "platform/types.h"
 

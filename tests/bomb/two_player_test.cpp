@@ -77,11 +77,12 @@ TEST(BombTwoPlayers, EachLandingHandsTheTurnToTheOtherSeat) {
             const char* block;
             const char* points1;
             const char* points2;
+            const char* rise;
             const std::string& nextTurn;
             const std::string& nextColour;
         };
         std::vector<double> landings;
-        for (const Move& m : {Move{"25", "5", "0", c.turn2, seat2Colour}, Move{"19", "5", "10", c.turn1, seat1Colour}}) {
+        for (const Move& m : {Move{"25", "5", "0", "5", c.turn2, seat2Colour}, Move{"19", "5", "10", "10", c.turn1, seat1Colour}}) {
             SCOPED_TRACE(m.block);
             auto landed = r.first("remove", {{"object", m.block}});
             ASSERT_TRUE(landed);
@@ -89,6 +90,7 @@ TEST(BombTwoPlayers, EachLandingHandsTheTurnToTheOtherSeat) {
             landings.push_back(t);
             EXPECT_EQ(pointsAt(r, "Oyuncu1Skor", t), m.points1);
             EXPECT_EQ(pointsAt(r, "Oyuncu2Skor", t), m.points2);
+            EXPECT_EQ(r.textAtTime("PuanArtisi", t), std::string("+") + m.rise);
             EXPECT_NEAR(r.textAt("BildirimText", m.nextTurn, t), t + 2.7, slack);
             auto colour = r.first("colour", {{"object", "BildirimText"}, {"rgba", m.nextColour}}, t);
             ASSERT_TRUE(colour);
