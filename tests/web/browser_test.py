@@ -165,6 +165,7 @@ def main():
     try:
         same_trace(browser, url)
         bad_script(browser, url)
+        sound_made_early(browser, url)
         run(browser, url, shots, args.measure, args.site)
         phone_touch(browser, url, shots)
         two_players(browser, url, shots)
@@ -230,6 +231,26 @@ def bad_script(browser, url):
     errors = browser.evaluate("(window.errors || []).join('\\n')")
     check(status == "2" and "line 2" in errors, f"a bad script line stops the web build's run with status 2 "
                                                 f"({status}: {errors.strip()[:90]})")
+
+
+def sound_made_early(browser, url):
+    """The game plays in the one sound context the page made while the game was still loading."""
+    counting = """(function () {
+        var Made = window.AudioContext;
+        window.soundsMade = [];
+        window.AudioContext = class extends Made {
+          constructor(options) { super(options); window.soundsMade.push({context: this, at: performance.now()}); }
+        };
+      })();"""
+    added = browser.send("Page.addScriptToEvaluateOnNewDocument", source=counting)
+    try:
+        Game(browser, url).open("lang=en")
+        made = browser.evaluate("""[soundsMade.length, soundsMade.length > 0 && Module.SDL2.audioContext === soundsMade[0].context,
+                                    soundsMade.length > 0 && soundsMade[0].at < Module.page.startMs]""")
+    finally:
+        browser.send("Page.removeScriptToEvaluateOnNewDocument", identifier=added["identifier"])
+    check(made == [1, True, True], "the game's sound plays in the one context the page made before the game started "
+                                   f"(contexts made, the game's is it, made before: {made})")
 
 
 def no_webgl(browser, url):

@@ -139,6 +139,8 @@
       },
       onRuntimeInitialized: function () {
         page.startMs = performance.now();
+        // The game's sound plays in the context it finds here (see firstSound).
+        if (firstSound) module.SDL2 = { audioContext: takeFirstSound() };
         handSafeArea();
       },
       firstFrame: function () {
@@ -472,4 +474,21 @@
 
   window.Module = { page: page };
   claimGame();
+
+  // Making a sound context takes the browser tens of ms on the page's one thread. The first
+  // game's is made here, while the lock is asked for and the game's files come in, rather
+  // than inside the game's start; later games make their own. Like the one the game would
+  // make, it waits for the player's first touch to be let play (allowSound).
+  var firstSound = null;
+  try {
+    var Sound = window.AudioContext || window.webkitAudioContext;
+    if (Sound) firstSound = new Sound();
+  } catch (e) {
+    console.warn('blocktower: no sound context yet (' + e + '); the game asks for one itself');
+  }
+  function takeFirstSound() {
+    var sound = firstSound;
+    firstSound = null;
+    return sound;
+  }
 })();
