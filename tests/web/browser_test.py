@@ -401,6 +401,9 @@ def run(browser, url, shots, measure, site):
     first = game.open("trace=1&lang=en")
     browser.evaluate("Module.onFilesStored = function () { Module.storedAt = performance.now(); }")
     check(bool(first), f"the page loads and draws its first frame ({first:.0f} ms after navigation)")
+    # Read before the first touch, which may come as soon as the promotion panel is closed.
+    audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+    before = browser.evaluate(audio)
     menu = game.wait_event(WAIT, "menu", "scene", index=0)
     check(bool(menu), "the menu is the first scene")
     game.play(1.5, since=menu[-1]["t"] if menu else None)  # the menu fades in
@@ -417,8 +420,6 @@ def run(browser, url, shots, measure, site):
               f"first frame) {first - started:.0f} ms")
         print(f"measure  fps in the menu: {game.fps():.1f}")
 
-    audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
-    before = browser.evaluate(audio)
     game.tap(*START_BUTTON)
     match = game.wait_event(WAIT, "match", "scene", index=1)
     check(bool(match), "a tap on the start button loads the match")

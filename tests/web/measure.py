@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Measures the web build in headless Chromium with software WebGL: the download (gzip),
 the time from navigation to the first frame on a fresh browser profile and on a repeat
-visit, where that time goes, frames per second in the menu and in a match, the heap, and
-the scale the page settled on to draw the canvas at.
+visit, where that time goes (the files, main(), and the page's waits on the browser for
+the WebGL context, the sound context and the shaders' status), frames per second in the
+menu and in a match, the heap, and the scale the page settled on to draw the canvas at.
 Each run starts a browser of its own; medians come with the lowest and highest value.
 Several builds given are measured in turns, run by run, so a busy machine weighs on each alike.
 
@@ -32,6 +33,41 @@ PHASES = r"""(function () {
   return {script: r('js'), wasm: r('wasm'), data: r('data'), main: p.startMs, first: p.firstFrameMs};
 })()"""
 
+# The page's one thread waits on the browser for these before the first frame: the WebGL
+# context, the sound context, and the shaders' compile and link status; each call's start
+# and length is kept, in ms after navigation.
+WAITS = r"""(function () {
+  var waits = window.btWaits = [];
+  function timed(kind, call) {
+    return function () {
+      var start = performance.now(), result = call.apply(this, arguments);
+      waits.push([kind, start, performance.now() - start]);
+      return result;
+    };
+  }
+  var getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (type) {
+    return (type === 'webgl2' ? timed('webgl context', getContext) : getContext).apply(this, arguments);
+  };
+  ['getShaderParameter', 'getProgramParameter'].forEach(function (name) {
+    WebGL2RenderingContext.prototype[name] = timed('shader status', WebGL2RenderingContext.prototype[name]);
+  });
+  if (window.AudioContext) {
+    var Made = window.AudioContext;
+    window.AudioContext = class extends Made {
+      constructor(options) { var start = performance.now(); super(options); waits.push(['sound context', start, performance.now() - start]); }
+    };
+  }
+})()"""
+WAITED = r"""(function () {
+  var sums = {};
+  (window.btWaits || []).forEach(function (w) {
+    if (w[1] < Module.page.firstFrameMs) sums[w[0]] = (sums[w[0]] || 0) + w[2];
+  });
+  return sums;
+})()"""
+WAIT_KINDS = ("webgl context", "sound context", "shader status")
+
 
 def spread(values):
     values = [v for v in values if v is not None]
@@ -43,6 +79,7 @@ def spread(values):
 def visit(game, query):
     game.open("lang=en&trace=1" + (f"&{query}" if query else ""))
     phases = game.browser.evaluate(PHASES)
+    phases["waits"] = game.browser.evaluate(WAITED)
     phases["offline copy"] = game.browser.evaluate("!!(navigator.serviceWorker && navigator.serviceWorker.controller)")
     return phases
 
@@ -51,6 +88,7 @@ def one_run(url, query, width, height, scale):
     browser = Browser(width, height)
     try:
         browser.screen(width, height, scale=scale, mobile=scale != 1)
+        browser.send("Page.addScriptToEvaluateOnNewDocument", source=WAITS)
         game = Game(browser, url)
         fresh = visit(game, query)
         # A build with an offline copy serves the repeat visit from it, once it is in place.
@@ -133,6 +171,8 @@ def report(address, runs, width, height, scale):
         print(f"      served by the offline copy in {sum(v['offline copy'] for v in visits)} of {len(visits)}")
         print(f"      the game's start (main() to the first frame) "
               f"{spread([v['first'] - v['main'] for v in visits if v['main']])} ms")
+        for kind in WAIT_KINDS:
+            print(f"      waited on the {kind:14} {spread([v['waits'].get(kind, 0) for v in visits])} ms")
     print(f"  fps in the menu    {spread([r[2] for r in runs])}")
     print(f"  fps in a match     {spread([r[3] for r in runs])}")
     print(f"  fps while pushing  {spread([r[4] for r in runs])}")

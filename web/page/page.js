@@ -140,7 +140,11 @@
       onRuntimeInitialized: function () {
         page.startMs = performance.now();
         // The game's sound plays in the context it finds here (see firstSound).
-        if (firstSound) module.SDL2 = { audioContext: takeFirstSound() };
+        if (firstSound) {
+          module.SDL2 = module.SDL2 || {};
+          module.SDL2.audioContext = firstSound;
+          firstSound = null;
+        }
         handSafeArea();
       },
       firstFrame: function () {
@@ -485,10 +489,5 @@
     if (Sound) firstSound = new Sound();
   } catch (e) {
     console.warn('blocktower: no sound context yet (' + e + '); the game asks for one itself');
-  }
-  function takeFirstSound() {
-    var sound = firstSound;
-    firstSound = null;
-    return sound;
   }
 })();
