@@ -44,6 +44,36 @@ protected:
     ObjectRef source;
 };
 
+// Made late, a sound's first play waits for a frame to be drawn and starts at the next
+// frame's start; one stopped in the meantime never starts, and a made clip plays at once.
+TEST_F(SoundSourcesTest, AFirstPlayMadeLateStartsAfterTheFrameIsDrawn) {
+    assets.makeSoundsLate();
+    room().play(source);
+    EXPECT_TRUE(part().playing);
+    room().startDue();
+    EXPECT_TRUE(speaker.calls.empty()) << "no frame drawn yet";
+    room().drawn();
+    EXPECT_TRUE(speaker.calls.empty());
+    room().startDue();
+    EXPECT_EQ(speaker.calls, (std::vector<std::string>{"play 7 as 1"}));
+    EXPECT_EQ(part().voice, 1u);
+
+    room().stop(source);
+    room().play(source);  // the clip is made now
+    EXPECT_EQ(speaker.calls.back(), "play 7 as 2");
+
+    engine::ObjectParts parts;
+    parts.sound = engine::SoundPart{};
+    parts.sound->clip = assets.addSound("chime", [](int rate) { return std::vector<float>(rate, 0.f); });
+    ObjectRef chime = object("chime", parts);
+    room().play(chime);
+    room().stop(chime);
+    room().drawn();
+    room().startDue();
+    EXPECT_EQ(speaker.calls.size(), 3u) << "stopped before it started";
+    EXPECT_FALSE(world.get(chime)->sound->playing);
+}
+
 TEST_F(SoundSourcesTest, PauseThenPlayResumesTheVoiceAndPlayingAgainRestartsIt) {
     room().play(source);
     EXPECT_TRUE(part().playing);

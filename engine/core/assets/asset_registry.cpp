@@ -112,9 +112,12 @@ void AssetRegistry::makeSoundsAhead() {
             }
         });
     } catch (const std::system_error&) {
-        return;  // no thread to be had: every sound is made when first heard
+        makeSoundsLate();  // no thread to be had
+        return;
     }
     for (auto& [k, samples] : results) sounds_[k].ahead = std::move(samples);
+#else
+    makeSoundsLate();
 #endif
 }
 

@@ -36,8 +36,15 @@ public:
 
     // Starts making the samples of every sound registered so far, in order, on one worker
     // thread; clip() then takes them, waiting only for a sound still being made. Once per
-    // registry; without threads (or none to be had) every sound is made on first use.
+    // registry; without threads (or none to be had) it makes sounds late instead.
     void makeSoundsAhead();
+    // From now on a sound not made yet is made late: its sources hold its first play until a
+    // frame has been drawn, so a scene's first frame never waits on the making of its music.
+    void makeSoundsLate() { late_ = true; }
+    // Whether playing the clip now should wait for the frame to be drawn.
+    bool madeLate(content::SoundClip clip) const {
+        return late_ && clip.id > 0 && clip.id < sounds_.size() && !sounds_[clip.id].made;
+    }
 
     TextTables& texts() { return texts_; }
 
@@ -55,6 +62,7 @@ private:
     std::vector<SpriteEntry> sprites_{1};  // id 0 is none
     std::vector<SoundEntry> sounds_{1};
     std::thread maker_;
+    bool late_ = false;
     TextTables texts_;
 };
 

@@ -69,6 +69,7 @@ void Engine::runFrame(double seconds) {
     time_.frameTime = static_cast<float>(clampedFrameSeconds(seconds));
     time_.clock += time_.frameTime;
     ++time_.frame;
+    sounds_.startDue();
     bodies_.step(time_.frameTime);
     input_.route([this](float x, float y) { return objectAt(x, y); });
     runCreates();

@@ -3,7 +3,9 @@
 //
 // The order: (1) physics, then contact and trigger events; (2) input; (3) creation steps
 // of new objects, animation and every behaviour's frame step; (4) timed routines;
-// (5) removals; (6) drawing; (7) a requested scene load. Everything else has a room of
+// (5) removals; (6) drawing; (7) a requested scene load. Before (1) the speaker starts the
+// voices whose sounds are made late (without threads, so that no first frame waits on
+// them); nothing of the game sees that step. Everything else has a room of
 // its own, owned here and reached through it: the trace and log, the settings and
 // configuration, the run's flags and seeds, the ads, the scene list, the input router,
 // the screen layout, the physics bodies, the asset registry, the sound sources and the

@@ -16,6 +16,7 @@ void Engine::draw() {
         });
     }
     if (screen_.present([this](render::Frame& frame) { frames_.build(frame); }) && onDrawn) onDrawn();
+    sounds_.drawn();
 }
 
 void Engine::drawAgain() { screen_.presentAgain(); }

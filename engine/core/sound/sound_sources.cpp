@@ -18,7 +18,10 @@ void SoundSources::play(ObjectRef ref) {
     } else {
         if (s.voice) speaker_.stop(s.voice);
         s.voice = 0;
-        if (std::uint32_t clip = assets_.clip(s.clip)) s.voice = speaker_.play(clip, s.loop, s.volume, s.ducksOthers);
+        if (assets_.madeLate(s.clip))
+            held_.push_back(ref);
+        else if (std::uint32_t clip = assets_.clip(s.clip))
+            s.voice = speaker_.play(clip, s.loop, s.volume, s.ducksOthers);
     }
     s.playing = true;
     s.paused = false;
@@ -51,6 +54,26 @@ void SoundSources::setVolume(ObjectRef ref, float volume) {
 
 void SoundSources::stopAll() {
     for (ObjectRef r : world_.order()) stop(r);
+    held_.clear();
+    due_.clear();
+}
+
+void SoundSources::drawn() {
+    due_.insert(due_.end(), held_.begin(), held_.end());
+    held_.clear();
+}
+
+void SoundSources::startDue() {
+    std::vector<ObjectRef> due = std::move(due_);
+    due_.clear();
+    for (ObjectRef r : due) {
+        Object* o = world_.get(r);
+        if (!o || !o->sound) continue;
+        SoundPart& s = *o->sound;
+        // Stopped, paused or played again since: nothing, or its voice already started.
+        if (!s.playing || s.paused || s.voice) continue;
+        if (std::uint32_t clip = assets_.clip(s.clip)) s.voice = speaker_.play(clip, s.loop, s.volume, s.ducksOthers);
+    }
 }
 
 }  // namespace bt::engine

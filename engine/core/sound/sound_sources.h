@@ -3,6 +3,8 @@
 // heard (the null one, headless or muted, makes nothing heard).
 #include "engine/core/world/world.h"
 
+#include <vector>
+
 namespace bt::engine {
 
 class AssetRegistry;
@@ -23,11 +25,18 @@ public:
     void setVolume(ObjectRef ref, float volume);
     void stopAll();  // every source of the scene, untraced (a scene load, shutting down)
 
+    // A play whose clip is made late is held: drawn() marks the plays held so far as due
+    // once a frame has been drawn, and startDue(), at the start of the next frame, makes
+    // their clips and starts those still playing.
+    void drawn();
+    void startDue();
+
 private:
     World& world_;
     TraceLog& log_;
     AssetRegistry& assets_;
     Speaker& speaker_;
+    std::vector<ObjectRef> held_, due_;
 };
 
 }  // namespace bt::engine
