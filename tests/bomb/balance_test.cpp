@@ -1,6 +1,7 @@
 // The balance watcher on its board across the top floor: a toppling tower ends the match
 // against the side whose turn it is, and taking a top block does not.
 #include "bomb_run.h"
+#include "tests/support/one_side_left.h"
 
 namespace bt::bombtest {
 namespace {
@@ -35,12 +36,8 @@ TEST(BombBalance, ToppleInThePlayersTurnGoesToTheComputer) {
 // are gone, within the turn of the player who took them, from the first floor up to the
 // twelfth (higher up, the light top tips too slowly to fall before the computer's turn).
 TEST(BombBalance, FloorLeftOnOneSideBlockFallsInThePlayersOwnTurn) {
-    struct Order {
-        const char* name;
-        int first, second;  // slots of the floor, taken in this order
-    };
-    for (int floor = 1; floor <= 12; ++floor) {
-        for (const Order& o : {Order{"side, middle", 0, 1}, Order{"middle, side", 1, 0}, Order{"other side, middle", 2, 1}}) {
+    for (int floor = 1; floor <= testing::highestFloorThatTips; ++floor) {
+        for (const testing::OneSideLeft& o : testing::oneSideLeftOrders) {
             SCOPED_TRACE(::testing::Message() << "floor " << floor << ": " << o.name);
             Played r = run("one_side_" + std::to_string(floor) + "_" + std::to_string(o.first),
                            twoFromOneFloor(std::to_string(3 * floor + o.first), std::to_string(3 * floor + o.second)),

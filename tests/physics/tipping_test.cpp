@@ -1,6 +1,7 @@
 // A floor left on one side block: the floors above tip off it and fall, and never fall
 // asleep leaning on the way.
 #include "tests/physics/tower_fixture.h"
+#include "tests/support/one_side_left.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +44,8 @@ float tiltAbove(const PhysicsWorld& world, const tower::Tower& blocks, int floor
 }
 
 TEST(OneSideBlockLeft, FloorsAboveTipOffWithoutSleepingOnTheWay) {
-    struct Order {
-        const char* name;
-        int first, second;  // slots of the floor, taken in this order
-    };
-    for (int floor = 1; floor <= 12; ++floor) {
-        for (const Order& o : {Order{"side, middle", 0, 1}, Order{"middle, side", 1, 0}, Order{"other side, middle", 2, 1}}) {
+    for (int floor = 1; floor <= testing::highestFloorThatTips; ++floor) {
+        for (const testing::OneSideLeft& o : testing::oneSideLeftOrders) {
             SCOPED_TRACE(::testing::Message() << "floor " << floor << ": " << o.name);
             PhysicsWorld world;
             tower::Tower blocks = tower::build(world, true);
